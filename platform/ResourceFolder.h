@@ -1,0 +1,20 @@
+#pragma once
+// The application's resources: the folder "Resources" beside its executable.
+
+#include <string>
+
+#include "platform/FileItem.h"
+
+namespace platform {
+
+class ResourceFolder {
+ public:
+  // The item of that name in the resources folder, which need not exist; nothing when the
+  // resources folder cannot be found.
+  static FileItemPtr Item(const std::string& name);
+  static FileItemPtr Folder();
+  // Seam: points the resources folder at another path; an empty text restores the default.
+  static void SetLocationForTesting(const std::string& path);
+};
+
+}  // namespace platform

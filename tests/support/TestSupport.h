@@ -1,0 +1,64 @@
+#pragma once
+// Shared test fixtures: scratch folders, generated audio, ffmpeg probes.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// A fresh folder under the system's temporary folder, removed with the object.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::string& nameHint = "orvane");
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+  // A sub-folder (created) with a name that may hold any characters.
+  std::filesystem::path Subfolder(const std::string& name) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A name full of characters the shell treats specially: blanks, quotes, $(...), a
+// backquote, a backslash, and a leading "-".
+std::string HostileFolderName();
+
+// The ffmpeg and ffprobe found when the project was configured.
+std::string FFmpegPath();
+std::string FFprobePath();
+
+// Writes a 44.1 kHz stereo WAV: leading silence, a sine tone, trailing silence.
+void GenerateSong(const std::filesystem::path& path, double leadSilenceSeconds, double toneSeconds,
+                  double trailSilenceSeconds, double toneAmplitude = 0.9);
+double DurationSeconds(const std::filesystem::path& path);
+// The largest sample level in dBFS (ffmpeg's volumedetect).
+double PeakDB(const std::filesystem::path& path);
+
+// Copies the real ffmpeg to folder/FFmpeg-macOS-Intel/ffmpeg and points the application's
+// resources at folder. Returns the copy's path.
+std::filesystem::path InstallBundledFFmpeg(const std::filesystem::path& resourcesFolder);
+// Writes an executable shell script as folder/FFmpeg-macOS-Intel/ffmpeg (a stand-in ffmpeg)
+// and points the resources there.
+std::filesystem::path InstallFakeFFmpeg(const std::filesystem::path& resourcesFolder, const std::string& script);
+
+// Runs a command through /bin/sh and returns what it printed on standard output.
+std::string RunShell(const std::string& command, int* exitCode = nullptr);
+
+// Makes a comma-decimal locale the process's numeric locale for the scope; false (and
+// nothing changed) when the machine has none.
+class CommaLocale {
+ public:
+  CommaLocale();
+  ~CommaLocale();
+  bool Active() const { return active_; }
+
+ private:
+  bool active_ = false;
+  std::string previous_;
+};
+
+}  // namespace testsupport

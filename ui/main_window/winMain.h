@@ -1,0 +1,159 @@
+#pragma once
+// The main window: source and destination, the mastering settings, and the run.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/MasterSettings.h"
+#include "platform/AppWindow.h"
+#include "platform/CommandShell.h"
+#include "platform/Controls.h"
+#include "platform/DropPayload.h"
+#include "platform/FileItem.h"
+
+class winMain : public platform::AppWindow {
+ public:
+  using FrameBox = platform::FrameBox;
+  using ValueSlider = platform::ValueSlider;
+  using PressButton = platform::PressButton;
+  using EntryField = platform::EntryField;
+  using TickBox = platform::TickBox;
+  using TextLabel = platform::TextLabel;
+  using ProgressMeter = platform::ProgressMeter;
+  using DropPayload = platform::DropPayload;
+
+  std::string ClassName() const override { return "winMain.winMain"; }
+  EventTable Events() override;
+
+  // Construction (layout).
+  void _Layout();
+  void CreateControls();
+  void _CreateControls0();
+  void _CreateControls1();
+
+  // The control accessors: each finds the control of its name and checks its kind; a
+  // missing control raises the nil-object error, another kind the cast error.
+  FrameBox& GroupBox2();
+  ValueSlider& sldInaudibleThreshold();
+  ValueSlider& sldTrimThreshold();
+  ValueSlider& sldClickSensitivity();
+  ValueSlider& sldNoiseGate();
+  ValueSlider& sldBass();
+  ValueSlider& sldMids();
+  ValueSlider& sldTreble();
+  ValueSlider& sldCompression();
+  ValueSlider& sldOutputCeiling();
+  FrameBox& GroupBox1();
+  PressButton& btnLoadSong();
+  EntryField& txtInputPath();
+  PressButton& btnSaveAs();
+  EntryField& txtOutputPath();
+  TickBox& chkRemoveClicks();
+  TickBox& chkTrimDeadSpace();
+  TickBox& chkNormalize();
+  TextLabel& lblTrimThreshold();
+  TextLabel& lblClickSensitivity();
+  TextLabel& lblNoiseGate();
+  TextLabel& lblBass();
+  TextLabel& lblMids();
+  TextLabel& lblTreble();
+  TextLabel& lblCompression();
+  TextLabel& lblOutputCeiling();
+  TextLabel& lblTrimThresholdValue();
+  TextLabel& lblClickSensitivityValue();
+  TextLabel& lblNoiseGateValue();
+  TextLabel& lblBassValue();
+  TextLabel& lblMidsValue();
+  TextLabel& lblTrebleValue();
+  TextLabel& lblCompressionValue();
+  TextLabel& lblOutputCeilingValue();
+  PressButton& btnMasterSong();
+  ProgressMeter& prgMastering();
+  TextLabel& lblStatus();
+  TextLabel& lblInaudibleThreshold();
+  TextLabel& lblInaudibleThresholdValue();
+  TickBox& chkRemoveInaudibleAudio();
+
+  // Control events.
+  void GroupBox2_DropObject(FrameBox& control, DropPayload* payload, int64_t action);
+  void sldInaudibleThreshold_ValueChanged(ValueSlider& control);
+  void sldInaudibleThreshold_DropObject(ValueSlider& control, DropPayload* payload, int64_t action);
+  void sldTrimThreshold_ValueChanged(ValueSlider& control);
+  void sldTrimThreshold_DropObject(ValueSlider& control, DropPayload* payload, int64_t action);
+  void sldClickSensitivity_ValueChanged(ValueSlider& control);
+  void sldClickSensitivity_DropObject(ValueSlider& control, DropPayload* payload, int64_t action);
+  void sldNoiseGate_ValueChanged(ValueSlider& control);
+  void sldNoiseGate_DropObject(ValueSlider& control, DropPayload* payload, int64_t action);
+  void sldBass_ValueChanged(ValueSlider& control);
+  void sldBass_DropObject(ValueSlider& control, DropPayload* payload, int64_t action);
+  void sldMids_ValueChanged(ValueSlider& control);
+  void sldMids_DropObject(ValueSlider& control, DropPayload* payload, int64_t action);
+  void sldTreble_ValueChanged(ValueSlider& control);
+  void sldTreble_DropObject(ValueSlider& control, DropPayload* payload, int64_t action);
+  void sldCompression_ValueChanged(ValueSlider& control);
+  void sldCompression_DropObject(ValueSlider& control, DropPayload* payload, int64_t action);
+  void sldOutputCeiling_ValueChanged(ValueSlider& control);
+  void sldOutputCeiling_DropObject(ValueSlider& control, DropPayload* payload, int64_t action);
+  void GroupBox1_DropObject(FrameBox& control, DropPayload* payload, int64_t action);
+  void btnLoadSong_Pressed(PressButton& control);
+  void btnLoadSong_DropObject(PressButton& control, DropPayload* payload, int64_t action);
+  void txtInputPath_DropObject(EntryField& control, DropPayload* payload, int64_t action);
+  void btnSaveAs_Pressed(PressButton& control);
+  void btnSaveAs_DropObject(PressButton& control, DropPayload* payload, int64_t action);
+  void txtOutputPath_DropObject(EntryField& control, DropPayload* payload, int64_t action);
+  void chkRemoveClicks_DropObject(TickBox& control, DropPayload* payload, int64_t action);
+  void chkTrimDeadSpace_DropObject(TickBox& control, DropPayload* payload, int64_t action);
+  void chkNormalize_DropObject(TickBox& control, DropPayload* payload, int64_t action);
+  void lblTrimThreshold_DropObject(TextLabel& control, DropPayload* payload, int64_t action);
+  void lblClickSensitivity_DropObject(TextLabel& control, DropPayload* payload, int64_t action);
+  void lblNoiseGate_DropObject(TextLabel& control, DropPayload* payload, int64_t action);
+  void lblBass_DropObject(TextLabel& control, DropPayload* payload, int64_t action);
+  void lblMids_DropObject(TextLabel& control, DropPayload* payload, int64_t action);
+  void lblTreble_DropObject(TextLabel& control, DropPayload* payload, int64_t action);
+  void lblCompression_DropObject(TextLabel& control, DropPayload* payload, int64_t action);
+  void lblOutputCeiling_DropObject(TextLabel& control, DropPayload* payload, int64_t action);
+  void lblTrimThresholdValue_DropObject(TextLabel& control, DropPayload* payload, int64_t action);
+  void lblClickSensitivityValue_DropObject(TextLabel& control, DropPayload* payload, int64_t action);
+  void lblNoiseGateValue_DropObject(TextLabel& control, DropPayload* payload, int64_t action);
+  void lblBassValue_DropObject(TextLabel& control, DropPayload* payload, int64_t action);
+  void lblMidsValue_DropObject(TextLabel& control, DropPayload* payload, int64_t action);
+  void lblTrebleValue_DropObject(TextLabel& control, DropPayload* payload, int64_t action);
+  void lblCompressionValue_DropObject(TextLabel& control, DropPayload* payload, int64_t action);
+  void lblOutputCeilingValue_DropObject(TextLabel& control, DropPayload* payload, int64_t action);
+  void btnMasterSong_Pressed(PressButton& control);
+  void btnMasterSong_DropObject(PressButton& control, DropPayload* payload, int64_t action);
+  void prgMastering_DropObject(ProgressMeter& control, DropPayload* payload, int64_t action);
+  void lblStatus_DropObject(TextLabel& control, DropPayload* payload, int64_t action);
+  void lblInaudibleThreshold_DropObject(TextLabel& control, DropPayload* payload, int64_t action);
+  void lblInaudibleThresholdValue_DropObject(TextLabel& control, DropPayload* payload, int64_t action);
+  void chkRemoveInaudibleAudio_DropObject(TickBox& control, DropPayload* payload, int64_t action);
+
+  // Window events.
+  bool Event_DragEnter(DropPayload* payload, int64_t action);
+  bool Event_DragOver(int64_t x, int64_t y, DropPayload* payload, int64_t action);
+  void Event_DropObject(DropPayload* payload, int64_t action);
+  void Event_Opening();
+  void Event_Closing();
+
+ private:
+  friend class winMainTestPeer;
+
+  bool IsEventImplemented(const std::string& eventName);
+  std::shared_ptr<MasterSettings> CurrentSettings();
+  void FFmpegCompleted(const platform::CommandShellPtr& shell);
+  void FFmpegDataAvailable(const platform::CommandShellPtr& shell);
+  void HandleDroppedFiles(DropPayload* payload);
+  void LoadInputFile(const platform::FileItemPtr& item);
+  void RegisterFileDrops();
+  void StartFFmpegMastering();
+  void UpdateLabels();
+
+  platform::CommandShellPtr mFFmpeg;
+  std::string mFFmpegOutput;
+  // The destination the running command writes, for the success status line.
+  std::string mRunDestination;
+};
+
+// The main window's implicit instance, created on first use.
+std::shared_ptr<class winMain> winMain();
