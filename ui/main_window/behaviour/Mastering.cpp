@@ -1,0 +1,140 @@
+// Choosing the two files and running ffmpeg on them.
+
+#include <array>
+#include <charconv>
+#include <filesystem>
+#include <string>
+
+#include "engine/FFmpegMastering.h"
+#include "platform/DebugLog.h"
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+#include "ui/main_window/winMain.h"
+
+namespace {
+
+constexpr const char* kLineEnd = "\n";
+
+using TickAccessor = platform::TickBox& (winMain::*)();
+using SliderAccessor = platform::ValueSlider& (winMain::*)();
+
+constexpr std::array<std::pair<bool MasterSettings::*, TickAccessor>, 4> kOptionFields{{
+    {&MasterSettings::RemoveClicks, &winMain::chkRemoveClicks},
+    {&MasterSettings::TrimDeadSpace, &winMain::chkTrimDeadSpace},
+    {&MasterSettings::RemoveInaudibleAudio, &winMain::chkRemoveInaudibleAudio},
+    {&MasterSettings::Normalize, &winMain::chkNormalize},
+}};
+
+constexpr std::array<std::pair<double MasterSettings::*, SliderAccessor>, 9> kSliderFields{{
+    {&MasterSettings::TrimThresholdDB, &winMain::sldTrimThreshold},
+    {&MasterSettings::InaudibleThresholdDB, &winMain::sldInaudibleThreshold},
+    {&MasterSettings::ClickSensitivity, &winMain::sldClickSensitivity},
+    {&MasterSettings::NoiseGateDB, &winMain::sldNoiseGate},
+    {&MasterSettings::BassDB, &winMain::sldBass},
+    {&MasterSettings::MidsDB, &winMain::sldMids},
+    {&MasterSettings::TrebleDB, &winMain::sldTreble},
+    {&MasterSettings::Compression, &winMain::sldCompression},
+    {&MasterSettings::OutputCeilingDB, &winMain::sldOutputCeiling},
+}};
+
+// With "-y", ffmpeg would truncate the song while reading it when the destination names the
+// same file under another spelling (a link, "//", "./").
+bool IsSameFile(const platform::FileItem& source, const platform::FileItem& destination) {
+  std::error_code error;
+  return std::filesystem::equivalent(source.NativePath(), destination.NativePath(), error);
+}
+
+std::string DecimalText(int64_t number) {
+  char digits[24];
+  return std::string(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+}  // namespace
+
+std::shared_ptr<MasterSettings> winMain::CurrentSettings() {
+  auto settings = std::make_shared<MasterSettings>();
+  for (const auto& [field, box] : kOptionFields) (*settings).*field = (this->*box)().Value();
+  for (const auto& [field, slider] : kSliderFields) {
+    (*settings).*field = static_cast<double>((this->*slider)().Value()) / 10.0;
+  }
+  return settings;
+}
+
+void winMain::btnLoadSong_Pressed(PressButton&) { LoadInputFile(platform::OpenFilePrompt("")); }
+
+void winMain::btnSaveAs_Pressed(PressButton&) {
+  std::string proposedName = "mastered.wav";
+  if (!txtInputPath().Text().empty()) {
+    proposedName = FFmpegMastering::SuggestedOutputName(platform::FileItem::FromNativePath(txtInputPath().Text()));
+  }
+  platform::FileItemPtr chosen = platform::SaveFilePrompt("", proposedName);
+  if (chosen) txtOutputPath().SetText(chosen->NativePath());
+}
+
+void winMain::btnMasterSong_Pressed(PressButton&) {
+  if (txtInputPath().Text().empty() || txtOutputPath().Text().empty()) {
+    platform::ShowMessage("Please choose both a song file and a destination.");
+    return;
+  }
+  StartFFmpegMastering();
+}
+
+void winMain::StartFFmpegMastering() {
+  platform::FileItemPtr executable = FFmpegMastering::Executable();
+  if (!executable || !executable->Exists()) {
+    platform::ShowMessage(
+        "The bundled FFmpeg executable was not found. Rebuild this platform's target so its Copy Files step runs.");
+    return;
+  }
+  if (!FFmpegMastering::SetExecutablePermission(executable)) {
+    platform::ShowMessage("The bundled FFmpeg executable could not be given execute permission.");
+    return;
+  }
+  platform::FileItemPtr source = platform::FileItem::FromNativePath(txtInputPath().Text());
+  platform::FileItemPtr destination = platform::FileItem::FromNativePath(txtOutputPath().Text());
+  if (IsSameFile(*source, *destination)) {
+    platform::ShowMessage("The destination is the song file itself. Choose another destination.");
+    return;
+  }
+
+  mFFmpeg = platform::CommandShell::Create();
+  mFFmpeg->SetExecuteMode(platform::CommandShell::kAsynchronous);
+  mFFmpeg->SetTimeOut(-1);
+  mFFmpegOutput.clear();
+  mFFmpeg->SetCompletedHandler([this](const platform::CommandShellPtr& shell) { FFmpegCompleted(shell); });
+  mFFmpeg->SetDataAvailableHandler([this](const platform::CommandShellPtr& shell) { FFmpegDataAvailable(shell); });
+  btnMasterSong().SetEnabled(false);
+  prgMastering().SetValue(0);
+  prgMastering().SetIndeterminate(true);
+  lblStatus().SetText("Mastering audio...");
+
+  const std::string command = FFmpegMastering::Quote(executable->NativePath()) + " " +
+                              FFmpegMastering::Arguments(source, destination, CurrentSettings());
+  mRunDestination = destination->NativePath();
+  platform::LogDebugLine(command);
+  mFFmpeg->Execute(command);
+}
+
+void winMain::FFmpegDataAvailable(const platform::CommandShellPtr& shell) {
+  const std::string chunk = shell->ReadAll();
+  if (chunk.empty()) return;
+  mFFmpegOutput += chunk;
+  lblStatus().SetText("Mastering audio...");
+}
+
+void winMain::FFmpegCompleted(const platform::CommandShellPtr& shell) {
+  prgMastering().SetIndeterminate(false);
+  const int64_t code = shell->ExitCode();
+  if (code == 0) {
+    prgMastering().SetValue(100);
+    lblStatus().SetText("Saved: " + mRunDestination);
+    platform::ShowMessage("Mastered file saved successfully.");
+  } else {
+    prgMastering().SetValue(0);
+    lblStatus().SetText("Mastering failed.");
+    if (mFFmpegOutput.empty()) mFFmpegOutput = "FFmpeg returned exit code " + DecimalText(code) + ".";
+    platform::ShowMessage(std::string("Could not master this file.") + kLineEnd + kLineEnd + mFFmpegOutput);
+  }
+  btnMasterSong().SetEnabled(true);
+  mFFmpeg = nullptr;
+}
