@@ -23,23 +23,30 @@ class CommandShell : public std::enable_shared_from_this<CommandShell> {
   using Handler = std::function<void(const CommandShellPtr& shell)>;
 
   static CommandShellPtr Create();
+  // A command still running is not stopped: it finishes on its own, without events.
   ~CommandShell();
   CommandShell(const CommandShell&) = delete;
   CommandShell& operator=(const CommandShell&) = delete;
 
+  // A mode other than 0 or 1 raises RuntimeException.
   void SetExecuteMode(int64_t mode);
   int64_t ExecuteMode() const;
-  // Milliseconds; -1 (the default) means no time-out. A command that outlives it is killed.
+  // Milliseconds; -1 (the default), or any value up to 0, means no time-out. A command that
+  // outlives it is killed with everything it started, and its exit code is kNotRun.
   void SetTimeOut(int64_t milliseconds);
   int64_t TimeOut() const;
 
   // Mode 0: returns when the command has ended; a shell that cannot be started raises
   // RuntimeException. Mode 1: returns at once; DataAvailable and Completed follow on the
   // user-interface thread, all output before Completed. A failed start completes with kNotRun.
+  // Mode 0 raises no events; mode 1 off the user-interface thread raises
+  // ThreadAccessException. Executing while a command still runs raises RuntimeException;
+  // output of an earlier command that was not read is dropped.
   void Execute(const std::string& command);
 
   bool IsRunning() const;
-  // The exit status of the last command; 128 + N when it was ended by signal N.
+  // The exit status of the last command; 128 + N when it was ended by signal N; kNotRun
+  // before the first command ends.
   int64_t ExitCode() const;
   // All output decoded since the last read; empty when there is none.
   std::string ReadAll();
@@ -51,7 +58,7 @@ class CommandShell : public std::enable_shared_from_this<CommandShell> {
   // code, the command is not run and that code is its exit code. It may also throw.
   using Interceptor = std::function<std::optional<int64_t>(const std::string& command)>;
   static void SetInterceptorForTesting(Interceptor interceptor);
-  // Replaces /bin/sh, e.g. with a path that does not exist.
+  // Replaces /bin/sh, e.g. with a path that does not exist; an empty text restores it.
   static void SetShellProgramForTesting(const std::string& program);
 
   struct Impl;

@@ -1,5 +1,6 @@
 #pragma once
-// The debug log: one line on standard error per entry.
+// The debug log: one line on standard error per entry (line ends inside an entry are
+// written there as \n and \r).
 
 #include <functional>
 #include <string>

@@ -49,7 +49,8 @@ T& Deref(const std::shared_ptr<T>& object) {
   return *object;
 }
 
-// Raises ThreadAccessException unless called on the user-interface thread.
+// Raises ThreadAccessException unless called on the user-interface thread (the thread of
+// the application instance; before there is one, nothing is checked).
 void RequireUiThread();
 
 }  // namespace platform

@@ -13,6 +13,7 @@ class FileItem {
  public:
   // An item for a native path text, made absolute and cleaned ("//", "./", "../").
   // With followAliases, a symbolic link that exists is replaced by what it finally names.
+  // Nothing for an empty text.
   static FileItemPtr FromNativePath(const std::string& path, bool followAliases = true);
 
   std::string NativePath() const { return path_; }
@@ -31,7 +32,8 @@ class FileItem {
   bool IsFolder() const;
   bool IsWriteable() const;
 
-  // Seam: replaces the write test (tests run as root, where every file is writeable).
+  // Seam: replaces the write test (tests run as root, where every file is writeable);
+  // nothing restores access(2).
   static void SetWriteTestForTesting(bool (*writeTest)(const FileItem&));
 
   explicit FileItem(std::string absolutePath) : path_(std::move(absolutePath)) {}

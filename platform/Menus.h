@@ -29,10 +29,11 @@ class MenuEntry : public std::enable_shared_from_this<MenuEntry> {
   // Nothing when no shortcut was ever assigned; empty text when none was set explicitly.
   std::optional<std::string> Shortcut() const { return shortcut_; }
   bool IsSeparator() const { return text_ == "-"; }
-  // The toolkit's key sequence text for the shortcut ("Ctrl+Q" on Linux, "Meta+Q" style on
-  // macOS is the toolkit's own mapping); empty for none.
+  // The toolkit's key sequence text for the shortcut: "Cmd" becomes "Ctrl", which the toolkit
+  // reads as the Command key on macOS and as Ctrl elsewhere; empty for none.
   std::string PlatformShortcut() const;
 
+  // Appends the entry as the last child; nothing to add raises the nil-object error.
   void AddMenu(std::shared_ptr<MenuEntry> entry);
   // The child whose Name is that text, or nothing.
   std::shared_ptr<MenuEntry> Child(const std::string& name) const;
@@ -43,7 +44,8 @@ class MenuEntry : public std::enable_shared_from_this<MenuEntry> {
   virtual void Action() {}
 
   // Seam: called before each operation on an entry ("create", "set", "add", "child") with
-  // the entry's Name; a test makes one fail by throwing.
+  // the entry's Name; a test makes one fail by throwing. "create" has no name yet, SetName
+  // passes the name being set, "add" the added entry's Name and "child" the name looked up.
   static void SetFaultForTesting(std::function<void(const std::string& operation, const std::string& name)> fault);
   static void NoteOperation(const std::string& operation, const std::string& name);
 

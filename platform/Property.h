@@ -52,6 +52,8 @@ struct PropertyDescriptor {
   std::function<void(PropertyHolder&, const PropertyValue&)> apply;
   // Reads the current value; empty to read back the stored value.
   std::function<PropertyValue(const PropertyHolder&)> read;
+  // The value read back before the property is first set; empty for the type's zero.
+  std::optional<PropertyValue> initial;
 };
 
 // The properties of one kind: its own and those of its bases, found by name regardless of

@@ -12,6 +12,7 @@ class ResourceFolder {
   // The item of that name in the resources folder, which need not exist; nothing when the
   // resources folder cannot be found.
   static FileItemPtr Item(const std::string& name);
+  // The resources folder; nothing when it does not exist.
   static FileItemPtr Folder();
   // Seam: points the resources folder at another path; an empty text restores the default.
   static void SetLocationForTesting(const std::string& path);

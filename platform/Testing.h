@@ -35,7 +35,26 @@ void ProcessEvents();
 bool SaveScreenshot(AppWindow& window, const std::string& path);
 // The text the control shows on screen, after any fitting to its width.
 std::string DisplayedText(VisualControl& control);
-// Whether the label's text is shown whole at the label's size.
+// Whether the text of a label or the caption of a check box is shown whole at the
+// control's size.
 bool TextFits(VisualControl& control);
+
+// The colours a control draws its text and its background with in its present state
+// (enabled or disabled, active or not), packed like a colour group's value (0xTTRRGGBB).
+struct DrawnColors {
+  uint32_t text;
+  uint32_t background;
+};
+DrawnColors ColorsOf(VisualControl& control);
+// The colour of one pixel of the window's content area as it renders now, packed alike.
+uint32_t PixelAt(AppWindow& window, int64_t x, int64_t y);
+
+// The window's menu bar as shown, one line per entry: the menu's and the entry's texts
+// joined by "/", then a tab and the shortcut when there is one ("&File/&Quit\tCtrl+Q"); a
+// separator reads "&Edit/-".
+std::vector<std::string> MenuBarLines(AppWindow& window);
+// Chooses an entry of a menu by their texts, as a click on it would; false when there is
+// no such entry.
+bool ChooseMenuItem(AppWindow& window, const std::string& menuText, const std::string& entryText);
 
 }  // namespace platform::testing

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <locale>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,12 @@ class ScratchFolder {
 };
 
 // A name full of characters the shell treats specially: blanks, quotes, $(...), a
-// backquote, a backslash, and a leading "-".
+// backquote, a backslash, and a leading "-". Its $(...) and backquoted commands would create
+// a file named kHostileMarker in the shell's working folder if a shell ever ran them.
 std::string HostileFolderName();
+inline constexpr const char* kHostileMarker = "PWNED";
+// Whether a marker file lies in the current folder or anywhere under root.
+bool HostileMarkerExists(const std::filesystem::path& root);
 
 // The ffmpeg and ffprobe found when the project was configured.
 std::string FFmpegPath();
@@ -42,7 +47,7 @@ double PeakDB(const std::filesystem::path& path);
 // resources at folder. Returns the copy's path.
 std::filesystem::path InstallBundledFFmpeg(const std::filesystem::path& resourcesFolder);
 // Writes an executable shell script as folder/FFmpeg-macOS-Intel/ffmpeg (a stand-in ffmpeg)
-// and points the resources there.
+// and points the resources there. "#!/bin/sh" is put in front unless the script starts with "#!".
 std::filesystem::path InstallFakeFFmpeg(const std::filesystem::path& resourcesFolder, const std::string& script);
 
 // Runs a command through /bin/sh and returns what it printed on standard output.
@@ -59,6 +64,7 @@ class CommaLocale {
  private:
   bool active_ = false;
   std::string previous_;
+  std::locale previousGlobal_;
 };
 
 }  // namespace testsupport

@@ -1,0 +1,221 @@
+// Command lines run by /bin/sh in a QProcess. The shell gets the command as the one
+// argument of -c, standard input from the null device, and standard output and standard
+// error on one channel.
+
+#include "platform/CommandShell.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <QProcess>
+#include <QStringDecoder>
+#include <QTimer>
+#include <climits>
+
+#include "platform/Errors.h"
+#include "platform/Runtime.h"
+
+namespace platform {
+namespace {
+
+const char* const kDefaultShellProgram = "/bin/sh";
+
+std::string& ShellProgram() {
+  static std::string program = kDefaultShellProgram;
+  return program;
+}
+
+CommandShell::Interceptor& TheInterceptor() {
+  static CommandShell::Interceptor interceptor;
+  return interceptor;
+}
+
+// The shell leads a process group of its own, so that a kill reaches the commands it
+// started as well (dash forks even for the last command of -c).
+void Configure(QProcess& process, const std::string& command) {
+  process.setProgram(QString::fromStdString(ShellProgram()));
+  process.setArguments({QStringLiteral("-c"), QString::fromStdString(command)});
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.setChildProcessModifier([] { setpgid(0, 0); });
+}
+
+void KillCommand(QProcess& process) {
+  const qint64 pid = process.processId();
+  if (pid > 0) ::kill(-static_cast<pid_t>(pid), SIGKILL);
+  process.kill();
+}
+
+int64_t ExitCodeOf(const QProcess& process) {
+  return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : CommandShell::kNotRun;
+}
+
+int WaitLimit(int64_t timeOut) { return timeOut > 0 ? static_cast<int>(std::min<int64_t>(timeOut, INT_MAX)) : -1; }
+
+}  // namespace
+
+struct CommandShell::Impl {
+  explicit Impl(CommandShell& shell) : owner(shell) {}
+
+  CommandShell& owner;
+  int64_t mode = kSynchronous;
+  int64_t timeOut = -1;
+  int64_t exitCode = kNotRun;
+  bool running = false;
+  std::string output;  // decoded and not read yet
+  QStringDecoder decoder{QStringDecoder::Utf8};
+  QProcess* process = nullptr;  // the asynchronous run's process
+  Handler dataAvailable, completed;
+
+  // Decodes what the process holds; false when that adds no text (a character may still be
+  // incomplete).
+  bool TakeOutput(QProcess& from) {
+    const QString text = decoder.decode(from.readAll());
+    output += text.toStdString();
+    return !text.isEmpty();
+  }
+
+  void Raise(const Handler& handler) {
+    Handler call = handler;  // the handler may replace itself
+    if (!call) return;
+    CommandShellPtr self = owner.shared_from_this();
+    Runtime::InvokeHandler([&] { call(self); });
+  }
+
+  void RunSynchronously(const std::string& command) {
+    QProcess child;
+    Configure(child, command);
+    child.start();
+    if (!child.waitForStarted(-1))
+      throw RuntimeException("The shell " + ShellProgram() + " could not be started: " + child.errorString().toStdString());
+    if (!child.waitForFinished(WaitLimit(timeOut))) {
+      KillCommand(child);
+      child.waitForFinished(-1);
+    }
+    TakeOutput(child);
+    exitCode = ExitCodeOf(child);
+  }
+
+  void StartAsynchronously(const std::string& command) {
+    process = new QProcess;
+    Configure(*process, command);
+    running = true;
+    std::weak_ptr<CommandShell> weak = owner.weak_from_this();
+    QProcess* child = process;
+    QObject::connect(child, &QProcess::readyReadStandardOutput, child, [weak] {
+      if (CommandShellPtr shell = weak.lock()) shell->impl_->DeliverOutput();
+    });
+    QObject::connect(child, &QProcess::finished, child, [weak, child] {
+      if (CommandShellPtr shell = weak.lock()) shell->impl_->Finish(ExitCodeOf(*child));
+    });
+    // A shell that fails to start never emits finished.
+    QObject::connect(child, &QProcess::errorOccurred, child, [weak, child](QProcess::ProcessError error) {
+      if (error != QProcess::FailedToStart) return;
+      QTimer::singleShot(0, child, [weak] {
+        if (CommandShellPtr shell = weak.lock()) shell->impl_->Finish(kNotRun);
+      });
+    });
+    if (timeOut > 0) QTimer::singleShot(WaitLimit(timeOut), child, [child] { KillCommand(*child); });
+    child->start();
+  }
+
+  // Completes a command that did not run, from the event loop as a real one would.
+  void CompleteLater(int64_t code) {
+    running = true;
+    std::weak_ptr<CommandShell> weak = owner.weak_from_this();
+    QTimer::singleShot(0, [weak, code] {
+      if (CommandShellPtr shell = weak.lock()) shell->impl_->Finish(code);
+    });
+  }
+
+  void DeliverOutput() {
+    if (process && TakeOutput(*process)) Raise(dataAvailable);
+  }
+
+  // All output is handed out before Completed is raised.
+  void Finish(int64_t code) {
+    if (!running) return;
+    if (process) {
+      DeliverOutput();
+      ReleaseProcess();
+    }
+    running = false;
+    exitCode = code;
+    Raise(completed);
+  }
+
+  // The process may be in the middle of emitting a signal: it is deleted from the event loop.
+  void ReleaseProcess() {
+    process->disconnect();
+    process->deleteLater();
+    process = nullptr;
+  }
+};
+
+CommandShellPtr CommandShell::Create() { return CommandShellPtr(new CommandShell()); }
+
+CommandShell::CommandShell() : impl_(std::make_unique<Impl>(*this)) {}
+
+// A command still running when its shell is dropped is left to finish on its own: its
+// process object is kept (destroying it would kill /bin/sh), its output is drained so the
+// command never blocks on a full pipe, and it deletes itself when the command ends.
+CommandShell::~CommandShell() {
+  QProcess* orphan = impl_->process;
+  if (!orphan) return;
+  orphan->disconnect();
+  QObject::connect(orphan, &QProcess::readyReadStandardOutput, orphan, [orphan] { orphan->readAll(); });
+  QObject::connect(orphan, &QProcess::finished, orphan, &QObject::deleteLater);
+  if (orphan->state() == QProcess::NotRunning) orphan->deleteLater();
+}
+
+void CommandShell::SetExecuteMode(int64_t mode) {
+  if (mode != kSynchronous && mode != kAsynchronous)
+    throw RuntimeException("The execute mode must be 0 (synchronous) or 1 (asynchronous).");
+  impl_->mode = mode;
+}
+
+int64_t CommandShell::ExecuteMode() const { return impl_->mode; }
+void CommandShell::SetTimeOut(int64_t milliseconds) { impl_->timeOut = milliseconds; }
+int64_t CommandShell::TimeOut() const { return impl_->timeOut; }
+
+void CommandShell::Execute(const std::string& command) {
+  if (impl_->running) throw RuntimeException("The shell is still running a command.");
+  const bool asynchronous = impl_->mode == kAsynchronous;
+  if (asynchronous) RequireUiThread();  // the events come from this thread's event loop
+  impl_->output.clear();
+  impl_->exitCode = kNotRun;
+  impl_->decoder = QStringDecoder(QStringDecoder::Utf8);
+
+  Interceptor interceptor = TheInterceptor();
+  if (std::optional<int64_t> code = interceptor ? interceptor(command) : std::nullopt) {
+    if (asynchronous)
+      impl_->CompleteLater(*code);
+    else
+      impl_->exitCode = *code;
+    return;
+  }
+  if (asynchronous)
+    impl_->StartAsynchronously(command);
+  else
+    impl_->RunSynchronously(command);
+}
+
+bool CommandShell::IsRunning() const { return impl_->running; }
+int64_t CommandShell::ExitCode() const { return impl_->exitCode; }
+
+std::string CommandShell::ReadAll() {
+  std::string text;
+  text.swap(impl_->output);
+  return text;
+}
+
+void CommandShell::SetDataAvailableHandler(Handler handler) { impl_->dataAvailable = std::move(handler); }
+void CommandShell::SetCompletedHandler(Handler handler) { impl_->completed = std::move(handler); }
+
+void CommandShell::SetInterceptorForTesting(Interceptor interceptor) { TheInterceptor() = std::move(interceptor); }
+
+void CommandShell::SetShellProgramForTesting(const std::string& program) {
+  ShellProgram() = program.empty() ? kDefaultShellProgram : program;
+}
+
+}  // namespace platform

@@ -1,0 +1,183 @@
+// The run time over QApplication: start-up, the event loop, quitting, finalisers and the
+// handling of exceptions that nothing else handles.
+
+#include "platform/Runtime.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <string>
+
+#include "platform/AppBase.h"
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+
+namespace platform::Runtime {
+namespace {
+
+struct State {
+  std::exception_ptr pendingException;
+  ExceptionRoutine exceptionRoutine = nullptr;
+  bool highResolution = false;
+  bool darkMode = false;
+  bool quitRequested = false;
+  int64_t quitCode = 0;
+  bool startupFailed = false;
+  bool openingRaised = false;
+  std::function<void(std::exception_ptr)> unhandledHandlerOverride;
+  std::vector<std::function<void()>> finalisers;
+};
+
+State& TheState() {
+  static State state;
+  return state;
+}
+
+// The application instance that Initialise makes is never destroyed: windows and menus kept
+// by static holders may be destroyed after main returns, and they need it. QApplication
+// keeps a reference to argc and the argv array, so both live here for good.
+void CreateApplication(int argc, char** argv) {
+  static std::vector<std::string> arguments;
+  static std::vector<char*> argumentPointers;
+  static int argumentCount = 0;
+  for (int i = 0; argv && i < argc; ++i) arguments.emplace_back(argv[i] ? argv[i] : "");
+  for (std::string& argument : arguments) argumentPointers.push_back(argument.data());
+  argumentPointers.push_back(nullptr);
+  argumentCount = static_cast<int>(arguments.size());
+  new QApplication(argumentCount, argumentPointers.data());
+}
+
+void WriteToStandardError(const std::string& text) {
+  const std::string line = text + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+}
+
+void DefaultUnhandledExceptionHandling(std::exception_ptr exception) {
+  const std::string description = DescribeException(exception);
+  WriteToStandardError(description);
+  ShowMessage(description);
+}
+
+}  // namespace
+
+void Initialise(int argc, char** argv, char** /*envp*/, char** /*apple*/) {
+  if (!QCoreApplication::instance()) CreateApplication(argc, argv);
+}
+
+void RunInitialisers(const std::vector<std::function<void()>>& initialisers) {
+  for (const std::function<void()>& initialiser : initialisers) {
+    try {
+      initialiser();
+    } catch (const RuntimeException&) {
+      if (!TheState().pendingException) TheState().pendingException = std::current_exception();
+    }
+  }
+}
+
+std::exception_ptr TakePendingException() {
+  std::exception_ptr pending = TheState().pendingException;
+  TheState().pendingException = nullptr;
+  return pending;
+}
+
+void InstallExceptionRoutine(ExceptionRoutine routine) { TheState().exceptionRoutine = routine; }
+ExceptionRoutine InstalledExceptionRoutine() { return TheState().exceptionRoutine; }
+
+std::exception_ptr DefaultExceptionRoutine(void (*function)(void*), void* argument) {
+  try {
+    function(argument);
+  } catch (const RuntimeException&) {
+    return std::current_exception();
+  }
+  return nullptr;
+}
+
+// Both switches are only recorded: Qt 6 scales for high-resolution screens by default, and
+// on Linux there is no dark mode to switch on (the palette comes from the desktop's theme).
+void EnableHighResolution() { TheState().highResolution = true; }
+void EnableDarkMode() { TheState().darkMode = true; }
+bool HighResolutionEnabled() { return TheState().highResolution; }
+bool DarkModeEnabled() { return TheState().darkMode; }
+
+// The framework has nothing left to initialise by now; the late start-up step runs at once,
+// and what it raises reaches the caller.
+void StartInitialisation(const std::function<void()>& lateStartup) {
+  if (lateStartup) lateStartup();
+}
+
+// Raises the application's Opening event once, just before the loop first runs. A quit asked
+// for before the loop ends it at once.
+int64_t RunEventLoop() {
+  State& state = TheState();
+  if (!state.openingRaised) {
+    state.openingRaised = true;
+    if (std::shared_ptr<AppBase> application = Application()) application->RaiseOpening();
+  }
+  if (!state.quitRequested) state.quitCode = QApplication::exec();
+  return state.quitCode;
+}
+
+// The last code asked for wins, as with QCoreApplication::exit.
+void Quit(int64_t code) {
+  TheState().quitRequested = true;
+  TheState().quitCode = code;
+  QCoreApplication::exit(static_cast<int>(code));
+}
+
+bool QuitRequested() { return TheState().quitRequested; }
+
+void HandleUnhandledException(std::exception_ptr exception) {
+  if (!exception) return;
+  if (TheState().unhandledHandlerOverride)
+    TheState().unhandledHandlerOverride(exception);
+  else
+    DefaultUnhandledExceptionHandling(exception);
+}
+
+void InvokeHandler(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (...) {
+    HandleUnhandledException(std::current_exception());
+  }
+}
+
+void SetUnhandledExceptionHandlerForTesting(std::function<void(std::exception_ptr)> handler) {
+  TheState().unhandledHandlerOverride = std::move(handler);
+}
+
+void AddFinaliser(std::function<void()> finaliser) { TheState().finalisers.push_back(std::move(finaliser)); }
+
+void RunFinalisers() {
+  std::vector<std::function<void()>>& finalisers = TheState().finalisers;
+  while (!finalisers.empty()) {
+    std::function<void()> finaliser = std::move(finalisers.back());
+    finalisers.pop_back();
+    InvokeHandler(finaliser);
+  }
+}
+
+// The application instance stays (see CreateApplication); what is left to close is the
+// standard streams' buffered output.
+int ExitStep() {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  return TheState().startupFailed ? 1 : static_cast<int>(TheState().quitCode);
+}
+
+void NoteStartupFailed() { TheState().startupFailed = true; }
+
+std::string DescribeException(std::exception_ptr exception) {
+  if (!exception) return std::string();
+  try {
+    std::rethrow_exception(exception);
+  } catch (const RuntimeException& error) {
+    return std::string(error.KindName()) + ": " + error.Message();
+  } catch (const std::exception& error) {
+    return std::string("Exception: ") + error.what();
+  } catch (...) {
+    return "Unknown exception";
+  }
+}
+
+}  // namespace platform::Runtime

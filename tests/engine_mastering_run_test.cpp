@@ -1,0 +1,106 @@
+// A whole mastering run with the real ffmpeg, started through /bin/sh exactly as the window
+// starts it, on a generated song in a folder whose name is full of shell syntax.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/App.h"
+#include "engine/FFmpegMastering.h"
+#include "engine/MasterSettings.h"
+#include "platform/AppBase.h"
+#include "platform/CommandShell.h"
+#include "platform/FileItem.h"
+#include "platform/ResourceFolder.h"
+#include "support/TestSupport.h"
+
+namespace fs = std::filesystem;
+using platform::FileItem;
+
+namespace {
+
+class MasteringRunTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!platform::Application()) platform::RegisterApplication(std::make_shared<class App>());
+  }
+  void TearDown() override { platform::ResourceFolder::SetLocationForTesting(""); }
+
+  // Masters source into destination with the bundled ffmpeg; returns ffmpeg's exit code.
+  int64_t Master(const fs::path& source, const fs::path& destination, const std::shared_ptr<MasterSettings>& settings) {
+    const platform::FileItemPtr executable = FFmpegMastering::Executable();
+    EXPECT_TRUE(executable && executable->Exists());
+    EXPECT_TRUE(FFmpegMastering::SetExecutablePermission(executable));
+    if (!executable) return -1;
+
+    const std::string command =
+        FFmpegMastering::Quote(executable->NativePath()) + " " +
+        FFmpegMastering::Arguments(FileItem::FromNativePath(source.string()),
+                                   FileItem::FromNativePath(destination.string()), settings);
+    const platform::CommandShellPtr shell = platform::CommandShell::Create();
+    shell->SetExecuteMode(platform::CommandShell::kSynchronous);
+    shell->Execute(command);
+    output = shell->ReadAll();
+    return shell->ExitCode();
+  }
+
+  testsupport::ScratchFolder scratch{"orvane-run"};
+  std::string output;
+};
+
+std::shared_ptr<MasterSettings> WindowDefaults() {
+  auto settings = std::make_shared<MasterSettings>();
+  settings->BassDB = 1.5;
+  settings->ClickSensitivity = 5.0;
+  settings->Compression = 4.0;
+  settings->InaudibleThresholdDB = -65.0;
+  settings->NoiseGateDB = -60.0;
+  settings->OutputCeilingDB = -4.0;
+  settings->TrebleDB = 1.0;
+  settings->TrimThresholdDB = -26.0;
+  settings->Normalize = settings->RemoveClicks = settings->RemoveInaudibleAudio = settings->TrimDeadSpace = true;
+  return settings;
+}
+
+}  // namespace
+
+TEST_F(MasteringRunTest, MastersASongInAHostileFolder) {
+  const fs::path folder = scratch.Subfolder(testsupport::HostileFolderName());
+  testsupport::InstallBundledFFmpeg(folder / "Resources");
+  const fs::path source = folder / "03 - It's a \"$(touch PWNED)\" `song`.wav";
+  testsupport::GenerateSong(source, 1.0, 2.0, 1.0);
+  const auto settings = WindowDefaults();
+  ASSERT_GT(testsupport::PeakDB(source), settings->OutputCeilingDB);
+  const fs::path destination =
+      folder / FFmpegMastering::SuggestedOutputName(FileItem::FromNativePath(source.string()));
+  ASSERT_EQ(destination.filename(), "It's a \"$(touch PWNED)\" `song`_mastered.wav");
+
+  ASSERT_EQ(Master(source, destination, settings), 0) << output;
+
+  ASSERT_TRUE(fs::exists(destination)) << output;
+  const double sourceSeconds = testsupport::DurationSeconds(source);
+  const double masteredSeconds = testsupport::DurationSeconds(destination);
+  EXPECT_LT(masteredSeconds, sourceSeconds - 1.0) << "the silence at both ends was not trimmed";
+  EXPECT_GT(masteredSeconds, 1.5) << "the tone itself was cut";
+  EXPECT_LE(testsupport::PeakDB(destination), settings->OutputCeilingDB + 0.1);
+  EXPECT_FALSE(testsupport::HostileMarkerExists(scratch.Path()));
+}
+
+TEST_F(MasteringRunTest, LowestCeilingWithoutTrimKeepsTheLengthAndThePeak) {
+  const fs::path folder = scratch.Subfolder(testsupport::HostileFolderName());
+  testsupport::InstallBundledFFmpeg(folder);
+  const fs::path source = folder / "song.wav";
+  const fs::path destination = folder / "song out.wav";
+  testsupport::GenerateSong(source, 0.5, 1.5, 0.5);
+
+  auto settings = WindowDefaults();
+  settings->TrimDeadSpace = settings->RemoveInaudibleAudio = false;
+  settings->OutputCeilingDB = -6.0;
+  ASSERT_GT(testsupport::PeakDB(source), settings->OutputCeilingDB);
+  ASSERT_EQ(Master(source, destination, settings), 0) << output;
+
+  EXPECT_NEAR(testsupport::DurationSeconds(destination), testsupport::DurationSeconds(source), 0.05);
+  EXPECT_LE(testsupport::PeakDB(destination), -6.0 + 0.1);
+  EXPECT_FALSE(testsupport::HostileMarkerExists(scratch.Path()));
+}

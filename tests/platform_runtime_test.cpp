@@ -1,0 +1,188 @@
+// The run time: initialisers, the exception routine, the event loop and quitting, finalisers,
+// the exit step and the handling of unhandled exceptions.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/AppBase.h"
+#include "platform/CommandShell.h"
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+#include "platform/ResourceFolder.h"
+#include "platform/Runtime.h"
+
+namespace Runtime = platform::Runtime;
+
+namespace {
+
+std::string Describe(std::exception_ptr e) { return Runtime::DescribeException(e); }
+
+// Records what reaches the unhandled-exception handler while it lives.
+class UnhandledRecorder {
+ public:
+  UnhandledRecorder() {
+    Runtime::SetUnhandledExceptionHandlerForTesting([this](std::exception_ptr e) { descriptions.push_back(Describe(e)); });
+  }
+  ~UnhandledRecorder() { Runtime::SetUnhandledExceptionHandlerForTesting(nullptr); }
+  std::vector<std::string> descriptions;
+};
+
+TEST(RuntimeTest, InitialiseAgainKeepsTheApplicationInstance) {
+  const std::string before = platform::AppBase().ExecutableFile()->NativePath();
+  char name[] = "second";
+  char* argv[] = {name, nullptr};
+  Runtime::Initialise(1, argv, nullptr, nullptr);
+  EXPECT_EQ(platform::AppBase().ExecutableFile()->NativePath(), before);
+  EXPECT_NO_THROW(platform::RequireUiThread());
+}
+
+TEST(RuntimeTest, InitialisersRunInOrderAndKeepTheFirstRunTimeError) {
+  std::vector<int> ran;
+  Runtime::RunInitialisers({
+      [&] { ran.push_back(1); },
+      [&] { ran.push_back(2); throw platform::NilObjectException(); },
+      [&] { ran.push_back(3); throw platform::IOException("second failure"); },
+      [&] { ran.push_back(4); },
+  });
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4}));
+  std::exception_ptr pending = Runtime::TakePendingException();
+  EXPECT_EQ(Describe(pending).rfind("NilObjectException: ", 0), 0u) << Describe(pending);
+  EXPECT_FALSE(Runtime::TakePendingException());
+
+  EXPECT_THROW(Runtime::RunInitialisers({[] { throw std::logic_error("not a run-time error"); }}), std::logic_error);
+  EXPECT_FALSE(Runtime::TakePendingException());
+}
+
+void Raise(void* what) {
+  const std::string kind = static_cast<const char*>(what);
+  if (kind == "runtime") throw platform::IllegalCastException("bad cast");
+  if (kind == "other") throw std::out_of_range("elsewhere");
+}
+
+TEST(RuntimeTest, DefaultExceptionRoutineReturnsOnlyRunTimeErrors) {
+  char none[] = "none", runtime[] = "runtime", other[] = "other";
+  EXPECT_FALSE(Runtime::DefaultExceptionRoutine(Raise, none));
+  EXPECT_EQ(Describe(Runtime::DefaultExceptionRoutine(Raise, runtime)), "IllegalCastException: bad cast");
+  EXPECT_THROW(Runtime::DefaultExceptionRoutine(Raise, other), std::out_of_range);
+
+  EXPECT_FALSE(Runtime::InstalledExceptionRoutine());
+  Runtime::InstallExceptionRoutine(Runtime::DefaultExceptionRoutine);
+  EXPECT_EQ(Runtime::InstalledExceptionRoutine(), &Runtime::DefaultExceptionRoutine);
+}
+
+TEST(RuntimeTest, DisplaySwitches) {
+  EXPECT_FALSE(Runtime::HighResolutionEnabled());
+  EXPECT_FALSE(Runtime::DarkModeEnabled());
+  Runtime::EnableHighResolution();
+  Runtime::EnableDarkMode();
+  EXPECT_TRUE(Runtime::HighResolutionEnabled());
+  EXPECT_TRUE(Runtime::DarkModeEnabled());
+}
+
+TEST(RuntimeTest, StartInitialisationCallsTheLateStartupAndPassesOnWhatItRaises) {
+  int calls = 0;
+  Runtime::StartInitialisation([&] { ++calls; });
+  EXPECT_EQ(calls, 1);
+  EXPECT_THROW(Runtime::StartInitialisation([] { throw platform::NilObjectException(); }), platform::NilObjectException);
+}
+
+TEST(RuntimeTest, DescribeExceptionNamesTheKindAndMessage) {
+  EXPECT_EQ(Describe(std::make_exception_ptr(platform::IOException("disk full"))), "IOException: disk full");
+  EXPECT_EQ(Describe(std::make_exception_ptr(platform::RuntimeException("plain"))), "RuntimeException: plain");
+  EXPECT_EQ(Describe(std::make_exception_ptr(std::runtime_error("std"))), "Exception: std");
+  EXPECT_EQ(Describe(std::make_exception_ptr(42)), "Unknown exception");
+}
+
+TEST(RuntimeTest, DefaultUnhandledHandlingWritesAndShowsTheExceptionThenGoesOn) {
+  std::vector<std::string> shown;
+  platform::SetMessageHookForTesting([&](const std::string& text) { shown.push_back(text); });
+  ::testing::internal::CaptureStderr();
+  Runtime::HandleUnhandledException(std::make_exception_ptr(platform::ThreadAccessException("off thread")));
+  const std::string written = ::testing::internal::GetCapturedStderr();
+  platform::SetMessageHookForTesting(nullptr);
+
+  EXPECT_EQ(written, "ThreadAccessException: off thread\n");
+  EXPECT_EQ(shown, std::vector<std::string>{"ThreadAccessException: off thread"});
+}
+
+TEST(RuntimeTest, InvokeHandlerRoutesEverythingToTheReplaceableHandler) {
+  UnhandledRecorder recorder;
+  int calls = 0;
+  Runtime::InvokeHandler([&] { ++calls; });
+  EXPECT_NO_THROW(Runtime::InvokeHandler([] { throw platform::NilObjectException("nil"); }));
+  EXPECT_NO_THROW(Runtime::InvokeHandler([] { throw std::runtime_error("std"); }));
+  EXPECT_NO_THROW(Runtime::InvokeHandler([] { throw 7; }));
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(recorder.descriptions,
+            (std::vector<std::string>{"NilObjectException: nil", "Exception: std", "Unknown exception"}));
+
+  // A handler that raises itself passes its exception on to the caller.
+  Runtime::SetUnhandledExceptionHandlerForTesting([](std::exception_ptr) { throw std::logic_error("handler"); });
+  EXPECT_THROW(Runtime::HandleUnhandledException(std::make_exception_ptr(platform::NilObjectException())), std::logic_error);
+}
+
+TEST(RuntimeTest, FinalisersRunOnceEachLastFirst) {
+  UnhandledRecorder recorder;
+  std::vector<int> ran;
+  Runtime::AddFinaliser([&] { ran.push_back(1); });
+  Runtime::AddFinaliser([&] { ran.push_back(2); throw platform::IOException("finaliser"); });
+  Runtime::AddFinaliser([&] { ran.push_back(3); });
+  Runtime::RunFinalisers();
+  Runtime::RunFinalisers();
+  EXPECT_EQ(ran, (std::vector<int>{3, 2, 1}));
+  EXPECT_EQ(recorder.descriptions, std::vector<std::string>{"IOException: finaliser"});
+}
+
+TEST(RuntimeTest, UiThreadCheck) {
+  EXPECT_NO_THROW(platform::RequireUiThread());
+  bool raised = false;
+  std::thread([&] {
+    try {
+      platform::RequireUiThread();
+    } catch (const platform::ThreadAccessException&) {
+      raised = true;
+    }
+  }).join();
+  EXPECT_TRUE(raised);
+}
+
+class CountingApp : public platform::AppBase {
+ public:
+  void Event_Opening() override { ++openings; }
+  int openings = 0;
+};
+
+// Quitting is for good, so the whole life of the loop is one test: a quit from inside the
+// running loop, a quit remembered for the next loop, and the exit step.
+TEST(RuntimeTest, EventLoopQuitAndExitStep) {
+  auto app = std::make_shared<CountingApp>();
+  platform::RegisterApplication(app);
+  EXPECT_FALSE(Runtime::QuitRequested());
+
+  // A handler called from the running loop quits it.
+  platform::CommandShellPtr shell = platform::CommandShell::Create();
+  shell->SetExecuteMode(platform::CommandShell::kAsynchronous);
+  shell->SetCompletedHandler([](const platform::CommandShellPtr& s) {
+    Runtime::Quit(s->ExitCode());
+    Runtime::Quit(s->ExitCode());  // harmless when repeated
+  });
+  shell->Execute("exit 7");
+  EXPECT_EQ(Runtime::RunEventLoop(), 7);
+  EXPECT_TRUE(Runtime::QuitRequested());
+  EXPECT_EQ(app->openings, 1);
+
+  // Asked before the loop runs, the quit ends it at once.
+  Runtime::Quit(3);
+  EXPECT_EQ(Runtime::RunEventLoop(), 3);
+  EXPECT_EQ(app->openings, 1);  // Opening is raised once
+
+  EXPECT_EQ(Runtime::ExitStep(), 3);
+  Runtime::NoteStartupFailed();
+  EXPECT_EQ(Runtime::ExitStep(), 1);
+}
+
+}  // namespace

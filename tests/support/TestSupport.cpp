@@ -1,0 +1,235 @@
+#include "tests/support/TestSupport.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/ResourceFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace testsupport {
+
+namespace {
+
+// One word of /bin/sh: single quotes, with each ' written as '\''.
+std::string ShellWord(const std::string& text) {
+  std::string word = "'";
+  for (char character : text) {
+    if (character == '\'') {
+      word += "'\\''";
+    } else {
+      word += character;
+    }
+  }
+  return word + "'";
+}
+
+std::string ShellWord(const fs::path& path) {
+  return ShellWord(path.string());
+}
+
+template <class Number>
+std::string NumberText(Number value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+double ParseNumber(const std::string& text, const std::string& what) {
+  std::size_t start = text.find_first_not_of(" \t\r\n");
+  if (start == std::string::npos) throw std::runtime_error("No number in the output of " + what);
+  if (text.compare(start, 4, "-inf") == 0) return -std::numeric_limits<double>::infinity();
+  double value = 0.0;
+  const auto result = std::from_chars(text.data() + start, text.data() + text.size(), value);
+  if (result.ec != std::errc()) throw std::runtime_error("No number in the output of " + what + ": " + text);
+  return value;
+}
+
+// Runs the command and returns its standard output; a non-zero exit is a test failure.
+std::string RunChecked(const std::string& command) {
+  int exitCode = 0;
+  std::string output = RunShell(command, &exitCode);
+  if (exitCode != 0) {
+    throw std::runtime_error("Command failed with exit code " + NumberText(exitCode) + ": " + command +
+                             "\n" + output);
+  }
+  return output;
+}
+
+fs::path BundledFolder(const fs::path& resourcesFolder) {
+  return resourcesFolder / "FFmpeg-macOS-Intel";
+}
+
+void MakeExecutable(const fs::path& path) {
+  fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec);
+}
+
+}  // namespace
+
+ScratchFolder::ScratchFolder(const std::string& nameHint) {
+  std::string pattern = (fs::temp_directory_path() / (nameHint + "-XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) {
+    throw std::runtime_error("mkdtemp failed for " + pattern + ": " + std::strerror(errno));
+  }
+  path_ = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+fs::path ScratchFolder::Subfolder(const std::string& name) const {
+  fs::path folder = path_ / name;
+  fs::create_directories(folder);
+  return folder;
+}
+
+std::string HostileFolderName() {
+  return std::string("-Café \"quoted\" it's $(touch ") + kHostileMarker + ") `touch " + kHostileMarker +
+         "` back\\slash $HOME; a&b|c *";
+}
+
+bool HostileMarkerExists(const fs::path& root) {
+  std::error_code error;
+  if (fs::exists(fs::current_path() / kHostileMarker, error)) return true;
+  for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
+       it.increment(error)) {
+    if (it->path().filename() == kHostileMarker) return true;
+  }
+  return false;
+}
+
+std::string FFmpegPath() {
+  return ORVANE_FFMPEG;
+}
+
+std::string FFprobePath() {
+  return ORVANE_FFPROBE;
+}
+
+void GenerateSong(const fs::path& path, double leadSilenceSeconds, double toneSeconds, double trailSilenceSeconds,
+                  double toneAmplitude) {
+  // ffmpeg's sine source is mono at an amplitude of 1/8; pan copies it into both channels
+  // (an automatic upmix would lower it by 3 dB).
+  const std::string tone = "sine=f=440:r=44100:d=" + NumberText(toneSeconds);
+  const std::string toneLevel = "volume=" + NumberText(toneAmplitude * 8.0) + ",pan=stereo|c0=c0|c1=c0";
+
+  struct Segment {
+    double seconds;
+    std::string source;
+    std::string shaping;
+  };
+  const Segment segments[] = {
+      {leadSilenceSeconds, "anullsrc=r=44100:cl=stereo:d=" + NumberText(leadSilenceSeconds), "anull"},
+      {toneSeconds, tone, toneLevel},
+      {trailSilenceSeconds, "anullsrc=r=44100:cl=stereo:d=" + NumberText(trailSilenceSeconds), "anull"},
+  };
+
+  std::string inputs, graph, joined;
+  int count = 0;
+  for (const Segment& segment : segments) {
+    if (segment.seconds <= 0.0) continue;
+    const std::string index = NumberText(count);
+    inputs += " -f lavfi -i " + ShellWord(segment.source);
+    graph += "[" + index + ":a]" + segment.shaping + "[s" + index + "];";
+    joined += "[s" + index + "]";
+    ++count;
+  }
+  if (count == 0) throw std::invalid_argument("GenerateSong needs at least one segment longer than zero");
+  graph += joined + "concat=n=" + NumberText(count) + ":v=0:a=1[song]";
+
+  RunChecked(ShellWord(FFmpegPath()) + " -hide_banner -nostdin -loglevel error -y" + inputs + " -filter_complex " +
+             ShellWord(graph) + " -map '[song]' -c:a pcm_s16le -ar 44100 -ac 2 " + ShellWord(path) + " 2>&1");
+}
+
+double DurationSeconds(const fs::path& path) {
+  const std::string output =
+      RunChecked(ShellWord(FFprobePath()) + " -v error -show_entries format=duration -of default=noprint_wrappers=1:nokey=1 " +
+                 ShellWord(path));
+  return ParseNumber(output, "ffprobe");
+}
+
+double PeakDB(const fs::path& path) {
+  const std::string output = RunChecked(ShellWord(FFmpegPath()) + " -hide_banner -nostdin -i " + ShellWord(path) +
+                                        " -af volumedetect -f null - 2>&1");
+  const std::string label = "max_volume:";
+  const std::size_t at = output.find(label);
+  if (at == std::string::npos) throw std::runtime_error("volumedetect reported no max_volume:\n" + output);
+  return ParseNumber(output.substr(at + label.size()), "volumedetect");
+}
+
+fs::path InstallBundledFFmpeg(const fs::path& resourcesFolder) {
+  const fs::path copy = BundledFolder(resourcesFolder) / "ffmpeg";
+  fs::create_directories(copy.parent_path());
+  fs::copy_file(fs::canonical(FFmpegPath()), copy, fs::copy_options::overwrite_existing);
+  MakeExecutable(copy);
+  platform::ResourceFolder::SetLocationForTesting(resourcesFolder.string());
+  return copy;
+}
+
+fs::path InstallFakeFFmpeg(const fs::path& resourcesFolder, const std::string& script) {
+  const fs::path fake = BundledFolder(resourcesFolder) / "ffmpeg";
+  fs::create_directories(fake.parent_path());
+  {
+    std::ofstream file(fake, std::ios::binary | std::ios::trunc);
+    if (script.rfind("#!", 0) != 0) file << "#!/bin/sh\n";
+    file << script;
+    if (!file) throw std::runtime_error("Could not write " + fake.string());
+  }
+  MakeExecutable(fake);
+  platform::ResourceFolder::SetLocationForTesting(resourcesFolder.string());
+  return fake;
+}
+
+std::string RunShell(const std::string& command, int* exitCode) {
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) throw std::runtime_error("popen failed for: " + command);
+  std::string output;
+  char buffer[4096];
+  std::size_t count = 0;
+  while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, count);
+  const int status = pclose(pipe);
+  if (exitCode) *exitCode = (status != -1 && WIFEXITED(status)) ? WEXITSTATUS(status) : -1;
+  return output;
+}
+
+CommaLocale::CommaLocale() : previousGlobal_(std::locale()) {
+  const char* current = std::setlocale(LC_ALL, nullptr);
+  previous_ = current ? current : "C";
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8"}) {
+    try {
+      // Also the C++ global locale, so that streams made in the scope write commas too.
+      std::locale::global(std::locale(name));
+    } catch (const std::runtime_error&) {
+      continue;
+    }
+    if (std::setlocale(LC_ALL, name) && std::strcmp(std::localeconv()->decimal_point, ",") == 0) {
+      active_ = true;
+      return;
+    }
+  }
+  std::locale::global(previousGlobal_);
+  std::setlocale(LC_ALL, previous_.c_str());
+}
+
+CommaLocale::~CommaLocale() {
+  if (!active_) return;
+  std::locale::global(previousGlobal_);
+  std::setlocale(LC_ALL, previous_.c_str());
+}
+
+}  // namespace testsupport

@@ -1,0 +1,303 @@
+// The main window as built: its frame, its 40 controls with their records, colours and
+// bindings, the accessors, and construction that fails part-way.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MainWindowFixture.h"
+#include "platform/Errors.h"
+#include "platform/FileItem.h"
+#include "platform/Testing.h"
+#include "ui/main_window/layout/Construction.h"
+#include "ui/main_window/winMain.h"
+
+namespace {
+
+using platform::AppWindow;
+using platform::VisualControl;
+
+class LayoutTest : public MainWindowTest {
+ protected:
+  // A window not built yet, in place of the fixture's open one.
+  void UseFreshWindow() {
+    window->Close();
+    window = std::make_shared<class winMain>();
+  }
+
+  void TearDown() override {
+    AppWindow::SetConstructionFaultForTesting(nullptr);
+    MainWindowTest::TearDown();
+  }
+
+  VisualControl& Control(const std::string& name) {
+    return platform::Deref(std::dynamic_pointer_cast<VisualControl>(window->_ControlByName(name)));
+  }
+
+  // Raises DropObject on the control with a song and tells whether a handler took it: a
+  // handler loads the song into the source field or, in a window that lacks a control it
+  // writes, fails with an error that reaches the unhandled-exception report.
+  bool DropReachesHandler(VisualControl& control) {
+    auto source = platform::CastControl<platform::EntryField>(window->_ControlByName("txtInputPath"));
+    if (source) source->SetText("");
+    const size_t reportsBefore = messages.size();
+    platform::DropPayload payload({platform::FileItem::FromNativePath(SongPath())});
+    control.RaiseDropObject(payload, platform::kDropActionCopy);
+    return (source && source->Text() == SongPath()) || messages.size() > reportsBefore;
+  }
+
+  std::string SongPath() const { return (scratch.Path() / "Song.wav").string(); }
+
+  testsupport::ScratchFolder scratch;
+};
+
+// The rows of both batches, in creation order.
+std::vector<layout::ControlRow> AllRows() {
+  std::vector<layout::ControlRow> rows = layout::FirstBatch();
+  rows.insert(rows.end(), layout::SecondBatch().begin(), layout::SecondBatch().end());
+  return rows;
+}
+
+TEST_F(LayoutTest, WindowFrameIsAFixedSizeTitledWindow) {
+  EXPECT_EQ(window->Title(), "Orvane Master");
+  EXPECT_FALSE(window->Resizeable());
+  EXPECT_EQ(window->RealisedWidth(), 740);
+  EXPECT_EQ(window->RealisedHeight(), 682);
+  EXPECT_EQ(window->Property("Height"), platform::PropertyValue(int64_t{682}));
+  EXPECT_EQ(window->Property("MinimumHeight"), platform::PropertyValue(int64_t{720}));
+  EXPECT_EQ(window->Property("HasMaximizeButton"), platform::PropertyValue(false));
+  EXPECT_EQ(window->Property("HasBackgroundColor"), platform::PropertyValue(false));
+}
+
+struct AccessorCase {
+  std::string name;
+  std::function<platform::Control*(class winMain&)> get;
+};
+
+template <class Kind>
+AccessorCase Accessor(const char* name, Kind& (winMain::*accessor)()) {
+  return {name, [accessor](class winMain& window) -> platform::Control* { return &(window.*accessor)(); }};
+}
+
+TEST_F(LayoutTest, AccessorsFindAllFortyControlsInCreationOrder) {
+  using W = class winMain;
+  const AccessorCase accessors[] = {
+      Accessor("GroupBox2", &W::GroupBox2),
+      Accessor("sldInaudibleThreshold", &W::sldInaudibleThreshold),
+      Accessor("sldTrimThreshold", &W::sldTrimThreshold),
+      Accessor("sldClickSensitivity", &W::sldClickSensitivity),
+      Accessor("sldNoiseGate", &W::sldNoiseGate),
+      Accessor("sldBass", &W::sldBass),
+      Accessor("sldMids", &W::sldMids),
+      Accessor("sldTreble", &W::sldTreble),
+      Accessor("sldCompression", &W::sldCompression),
+      Accessor("sldOutputCeiling", &W::sldOutputCeiling),
+      Accessor("GroupBox1", &W::GroupBox1),
+      Accessor("btnLoadSong", &W::btnLoadSong),
+      Accessor("txtInputPath", &W::txtInputPath),
+      Accessor("btnSaveAs", &W::btnSaveAs),
+      Accessor("txtOutputPath", &W::txtOutputPath),
+      Accessor("chkRemoveClicks", &W::chkRemoveClicks),
+      Accessor("chkTrimDeadSpace", &W::chkTrimDeadSpace),
+      Accessor("chkNormalize", &W::chkNormalize),
+      Accessor("lblTrimThreshold", &W::lblTrimThreshold),
+      Accessor("lblClickSensitivity", &W::lblClickSensitivity),
+      Accessor("lblNoiseGate", &W::lblNoiseGate),
+      Accessor("lblBass", &W::lblBass),
+      Accessor("lblMids", &W::lblMids),
+      Accessor("lblTreble", &W::lblTreble),
+      Accessor("lblCompression", &W::lblCompression),
+      Accessor("lblOutputCeiling", &W::lblOutputCeiling),
+      Accessor("lblTrimThresholdValue", &W::lblTrimThresholdValue),
+      Accessor("lblClickSensitivityValue", &W::lblClickSensitivityValue),
+      Accessor("lblNoiseGateValue", &W::lblNoiseGateValue),
+      Accessor("lblBassValue", &W::lblBassValue),
+      Accessor("lblMidsValue", &W::lblMidsValue),
+      Accessor("lblTrebleValue", &W::lblTrebleValue),
+      Accessor("lblCompressionValue", &W::lblCompressionValue),
+      Accessor("lblOutputCeilingValue", &W::lblOutputCeilingValue),
+      Accessor("btnMasterSong", &W::btnMasterSong),
+      Accessor("prgMastering", &W::prgMastering),
+      Accessor("lblStatus", &W::lblStatus),
+      Accessor("lblInaudibleThreshold", &W::lblInaudibleThreshold),
+      Accessor("lblInaudibleThresholdValue", &W::lblInaudibleThresholdValue),
+      Accessor("chkRemoveInaudibleAudio", &W::chkRemoveInaudibleAudio),
+  };
+  ASSERT_EQ(window->ControlCount(), 40);
+  for (int64_t i = 0; i < 40; ++i) {
+    const AccessorCase& accessor = accessors[i];
+    EXPECT_EQ(accessor.get(*window), window->ControlAt(i).get()) << accessor.name;
+    EXPECT_EQ(window->ControlAt(i)->Name(), accessor.name);
+  }
+}
+
+TEST_F(LayoutTest, AccessorRaisesCastErrorForAnotherKindAndNilErrorForNothing) {
+  UseFreshWindow();
+  window->_AddControl("lblStatus", window->__New<platform::PressButton>());
+  EXPECT_THROW(window->lblStatus(), platform::IllegalCastException);
+  EXPECT_THROW(window->btnMasterSong(), platform::NilObjectException);
+}
+
+// Built but not opened, so every control shows what its record and colours gave it.
+TEST_F(LayoutTest, RecordsStandAfterConstructionAndCalledNoHandler) {
+  UseFreshWindow();
+  window->CreateControls();
+  for (const layout::ControlRow& row : AllRows()) {
+    const layout::Placement& at = layout::PlacementOf(row);
+    VisualControl& control = Control(at.name);
+    EXPECT_EQ((std::vector<int64_t>{control.Left(), control.Top(), control.Width(), control.Height()}),
+              (std::vector<int64_t>{at.left, at.top, at.width, at.height}))
+        << at.name;
+  }
+
+  struct SliderCase {
+    platform::ValueSlider& slider;
+    int64_t value, minimum, maximum;
+  };
+  const SliderCase sliders[] = {
+      {window->sldInaudibleThreshold(), -650, -900, -400}, {window->sldTrimThreshold(), -260, -360, -200},
+      {window->sldClickSensitivity(), 50, 10, 100},        {window->sldNoiseGate(), -600, -800, -300},
+      {window->sldBass(), 15, -80, 80},                    {window->sldMids(), 0, -80, 80},
+      {window->sldTreble(), 10, -80, 80},                  {window->sldCompression(), 40, 0, 100},
+      {window->sldOutputCeiling(), -40, -60, -1},
+  };
+  for (const SliderCase& c : sliders) {
+    SCOPED_TRACE(c.slider.Name());
+    EXPECT_EQ(c.slider.Value(), c.value);
+    EXPECT_EQ(c.slider.MinimumValue(), c.minimum);
+    EXPECT_EQ(c.slider.MaximumValue(), c.maximum);
+    EXPECT_EQ(c.slider.LineStep(), 1);
+    EXPECT_EQ(c.slider.PageStep(), 20);
+    EXPECT_EQ(c.slider.Property("InitialParent"), platform::PropertyValue(std::string("GroupBox2")));
+  }
+
+  EXPECT_EQ(window->GroupBox2().Caption(), "Mastering Settings");
+  EXPECT_EQ(window->GroupBox1().Caption(), "Files");
+  EXPECT_EQ(window->btnLoadSong().Caption(), "Load Song...");
+  EXPECT_EQ(window->btnSaveAs().Caption(), "Save As...");
+  EXPECT_EQ(window->btnMasterSong().Caption(), "Master Song");
+  EXPECT_TRUE(window->btnMasterSong().IsDefault());
+  EXPECT_FALSE(window->btnLoadSong().IsDefault() || window->btnSaveAs().IsDefault());
+  EXPECT_FALSE(window->btnLoadSong().IsCancel() || window->btnSaveAs().IsCancel() || window->btnMasterSong().IsCancel());
+
+  for (platform::EntryField* field : {&window->txtInputPath(), &window->txtOutputPath()}) {
+    EXPECT_FALSE(field->Enabled()) << field->Name();
+    EXPECT_EQ(field->Text(), "") << field->Name();
+  }
+  for (platform::TickBox* box : {&window->chkRemoveClicks(), &window->chkTrimDeadSpace(), &window->chkNormalize(),
+                                 &window->chkRemoveInaudibleAudio()}) {
+    EXPECT_TRUE(box->Value()) << box->Name();
+  }
+  EXPECT_EQ(window->chkTrimDeadSpace().Caption(), "Trim dead space at beginning and end");
+  EXPECT_EQ(window->prgMastering().Value(), 0.0);
+  EXPECT_EQ(window->prgMastering().MaximumValue(), 100);
+  EXPECT_FALSE(window->prgMastering().Indeterminate());
+
+  const std::map<std::string, std::string> tooltips = {
+      {"sldInaudibleThreshold", "Audio below this level for at least 0.5 seconds is removed."},
+      {"chkRemoveInaudibleAudio", "Removes sustained near-silence within the song."},
+      {"lblInaudibleThreshold", "The level used to identify inaudible audio."},
+      {"lblInaudibleThresholdValue", "The current inaudible-audio threshold."},
+  };
+  for (const layout::ControlRow& row : AllRows()) {
+    const std::string& name = layout::PlacementOf(row).name;
+    EXPECT_EQ(Control(name).Tooltip(), tooltips.count(name) ? tooltips.at(name) : "") << name;
+  }
+
+  // The designer texts stand where a slider handler would have written its own.
+  EXPECT_EQ(window->lblTrimThreshold().Text(), "Trim Threshold");
+  EXPECT_EQ(window->lblMidsValue().Text(), "+0.0 dB");
+  EXPECT_EQ(window->lblStatus().Text(), "Status");
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(LayoutTest, EveryControlEventReachesTheWindowsHandler) {
+  for (const layout::ControlRow& row : AllRows()) {
+    const std::string& name = layout::PlacementOf(row).name;
+    EXPECT_TRUE(DropReachesHandler(Control(name))) << name;
+  }
+
+  window->txtInputPath().SetText("");
+  window->btnMasterSong().Press();
+  EXPECT_EQ(messages, std::vector<std::string>{"Please choose both a song file and a destination."});
+  openAnswer = platform::FileItem::FromNativePath(SongPath());
+  window->btnLoadSong().Press();
+  EXPECT_EQ(window->txtInputPath().Text(), SongPath());
+  window->btnSaveAs().Press();
+  EXPECT_EQ(saveOffers.size(), 1u);
+
+  // Any slider's handler writes the captions' opening texts.
+  for (platform::ValueSlider* slider :
+       {&window->sldInaudibleThreshold(), &window->sldTrimThreshold(), &window->sldClickSensitivity(),
+        &window->sldNoiseGate(), &window->sldBass(), &window->sldMids(), &window->sldTreble(),
+        &window->sldCompression(), &window->sldOutputCeiling()}) {
+    window->lblTrimThreshold().SetText("");
+    platform::testing::FocusControl(*slider);
+    platform::testing::SimulateKey(*window, "Left");
+    EXPECT_EQ(window->lblTrimThreshold().Text(), "Trim threshold dB") << slider->Name();
+  }
+}
+
+// A construction step made to fail at one control: the controls before it stand complete,
+// the failing one only as far as its steps got, nothing after it exists, and the error
+// reaches the caller.
+TEST_F(LayoutTest, FailureAtOneControlLeavesTheEarlierOnesCompleteAndEndsConstruction) {
+  struct FaultCase {
+    std::string control, step;
+    int occurrence;  // the failing call of that step for that control
+    bool throughConstructor;
+    int64_t controlsInWindow;
+    bool recordApplied, dropBound;
+  };
+  const FaultCase cases[] = {
+      {"sldBass", "properties", 1, false, 6, false, false},
+      {"lblStatus", "colour", 1, false, 37, false, false},
+      {"btnMasterSong", "bind", 2, true, 35, true, false},
+  };
+  const std::vector<layout::ControlRow> rows = AllRows();
+  for (const FaultCase& c : cases) {
+    SCOPED_TRACE(c.control + " " + c.step);
+    int calls = 0;
+    AppWindow::SetConstructionFaultForTesting([&](const std::string& step, const std::string& name) {
+      if (step == c.step && name == c.control && ++calls == c.occurrence) throw platform::IOException("injected");
+    });
+    UseFreshWindow();
+    try {
+      c.throughConstructor ? window->Constructor() : window->CreateControls();
+      ADD_FAILURE() << "construction did not fail";
+    } catch (const platform::IOException& error) {
+      EXPECT_EQ(error.Message(), "injected");
+    }
+    AppWindow::SetConstructionFaultForTesting(nullptr);
+
+    ASSERT_EQ(window->ControlCount(), c.controlsInWindow);
+    for (int64_t i = 0; i < c.controlsInWindow; ++i) {
+      const layout::Placement& at = layout::PlacementOf(rows[i]);
+      const bool complete = i + 1 < c.controlsInWindow;
+      EXPECT_EQ(window->ControlAt(i)->Name() == at.name && Control(at.name).Left() == at.left,
+                complete || c.recordApplied)
+          << at.name;
+      EXPECT_EQ(DropReachesHandler(Control(at.name)), complete || c.dropBound) << at.name;
+    }
+    EXPECT_FALSE(window->_ControlByName(layout::PlacementOf(rows[c.controlsInWindow]).name));
+    EXPECT_FALSE(window->IsOpen());
+  }
+}
+
+// The button's Pressed handler is bound before its DropObject handler fails to be.
+TEST_F(LayoutTest, ButtonKeepsItsPressedHandlerWhenItsDropBindingFails) {
+  UseFreshWindow();
+  int binds = 0;
+  AppWindow::SetConstructionFaultForTesting([&binds](const std::string& step, const std::string& name) {
+    if (step == "bind" && name == "btnMasterSong" && ++binds == 2) throw platform::IOException("injected");
+  });
+  EXPECT_THROW(window->CreateControls(), platform::IOException);
+  window->btnMasterSong().Press();
+  EXPECT_EQ(messages, std::vector<std::string>{"Please choose both a song file and a destination."});
+}
+
+}  // namespace

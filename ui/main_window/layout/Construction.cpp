@@ -1,0 +1,89 @@
+// The construction steps of one control, the same for every kind, and CreateControls.
+
+#include "ui/main_window/layout/Construction.h"
+
+#include "platform/AppWindow.h"
+#include "platform/ColorGroup.h"
+
+namespace layout {
+namespace {
+
+using platform::AppWindow;
+
+// Colours are set before the record, which holds none: path fields black on white, labels
+// black text. Each is a new colour group holding the one colour.
+template <class Kind>
+void SetColours(MainWindow&, const std::string&) {}
+
+template <>
+void SetColours<platform::EntryField>(MainWindow& window, const std::string& name) {
+  AppWindow::NoteConstructionStep("colour", name);
+  ControlOfKind<platform::EntryField>(window, name).SetBackgroundColor(platform::ColorGroup::FromColor(platform::kWhite));
+  AppWindow::NoteConstructionStep("colour", name);
+  ControlOfKind<platform::EntryField>(window, name).SetTextColor(platform::ColorGroup::FromColor(platform::kBlack));
+}
+
+template <>
+void SetColours<platform::TextLabel>(MainWindow& window, const std::string& name) {
+  AppWindow::NoteConstructionStep("colour", name);
+  ControlOfKind<platform::TextLabel>(window, name).SetTextColor(platform::ColorGroup::FromColor(platform::kBlack));
+}
+
+void BindEvent(MainWindow& window, const std::string& name, EventHandler<platform::ValueSlider> handler) {
+  AppWindow::NoteConstructionStep("bind", name);
+  platform::BindValueChanged(ControlOfKind<platform::ValueSlider>(window, name), window, handler);
+}
+
+void BindEvent(MainWindow& window, const std::string& name, EventHandler<platform::PressButton> handler) {
+  AppWindow::NoteConstructionStep("bind", name);
+  platform::BindPressed(ControlOfKind<platform::PressButton>(window, name), window, handler);
+}
+
+template <class Kind>
+void BindDrop(MainWindow& window, const std::string& name, DropHandler<Kind> handler) {
+  AppWindow::NoteConstructionStep("bind", name);
+  platform::BindDropObject(ControlOfKind<Kind>(window, name), window, handler);
+}
+
+// Handlers are bound only once the record stands, so applying it calls none of them.
+template <class Row>
+void BuildControl(MainWindow& window, const Row& row) {
+  using Kind = typename Row::Kind;
+  const std::string& name = row.at.name;
+  std::shared_ptr<Kind> created = window.__New<Kind>();
+  AppWindow::NoteConstructionStep("add", name);
+  window._AddControl(name, std::move(created));
+  SetColours<Kind>(window, name);
+  AppWindow::NoteConstructionStep("properties", name);
+  platform::_SetProperties(ControlOfKind<Kind>(window, name), platform::PropertyRecord::Encode(RecordEntries(row)));
+  if constexpr (requires { row.event; }) BindEvent(window, name, row.event);
+  BindDrop<Kind>(window, name, row.drop);
+}
+
+}  // namespace
+
+const Placement& PlacementOf(const ControlRow& row) {
+  return std::visit([](const auto& kindRow) -> const Placement& { return kindRow.at; }, row);
+}
+
+Entries EntriesOf(const ControlRow& row) {
+  return std::visit([](const auto& kindRow) { return RecordEntries(kindRow); }, row);
+}
+
+platform::PropertyRecord RecordOf(const ControlRow& row) {
+  return platform::PropertyRecord::Encode(EntriesOf(row));
+}
+
+void BuildControls(MainWindow& window, const std::vector<ControlRow>& rows) {
+  for (const ControlRow& row : rows) {
+    std::visit([&window](const auto& kindRow) { BuildControl(window, kindRow); }, row);
+  }
+}
+
+}  // namespace layout
+
+// The second batch runs only when the first raised nothing.
+void winMain::CreateControls() {
+  _CreateControls0();
+  _CreateControls1();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The uniform construction of the window's controls from their table rows: create, add under
+// the name, colours, layout record, then the handler bindings. Every step after the add
+// fetches the control again by name and checks its kind.
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/Controls.h"
+#include "platform/Errors.h"
+#include "ui/main_window/layout/ControlRecords.h"
+#include "ui/main_window/winMain.h"
+
+namespace layout {
+
+using ControlRow = std::variant<FrameRow, SliderRow, ButtonRow, FieldRow, TickBoxRow, LabelRow, MeterRow>;
+
+// The window's control of that name as the kind: IllegalCastException for another kind,
+// NilObjectException when there is none.
+template <class Kind>
+Kind& ControlOfKind(MainWindow& window, const std::string& name) {
+  return platform::Deref(platform::CastControl<Kind>(window._ControlByName(name)));
+}
+
+const Placement& PlacementOf(const ControlRow& row);
+Entries EntriesOf(const ControlRow& row);
+platform::PropertyRecord RecordOf(const ControlRow& row);
+
+// Builds the controls one after the other, each completely before the next; the first
+// error ends the batch and passes on, leaving the controls added so far in the window.
+void BuildControls(MainWindow& window, const std::vector<ControlRow>& rows);
+
+// The two batches: controls 1 to 30 and 31 to 40, in creation order.
+const std::vector<ControlRow>& FirstBatch();
+const std::vector<ControlRow>& SecondBatch();
+
+}  // namespace layout
