@@ -34,56 +34,75 @@ PropertyEntry Byte(const char* name, uint8_t value) { return {name, value}; }
 constexpr int64_t kNoIndex = -2147483648LL;
 
 std::vector<PropertyEntry> Opening(const char* name, int64_t left, int64_t top, int64_t width, int64_t height, int64_t tabIndex) {
-  return {Text("Name", name),         Int("Index", kNoIndex),  Int("Left", left),          Int("Top", top),
-          Int("Width", width),        Int("Height", height),   Flag("LockLeft", true),     Flag("LockTop", true),
-          Flag("LockRight", false),   Flag("LockBottom", false), Int("TabIndex", tabIndex), Int("TabPanelIndex", 0),
-          Flag("TabStop", true),      Flag("AllowAutoDeactivate", true)};
+  return {Text("Name", name),        Int("Index", kNoIndex),
+          Int("Left", left),         Int("Top", top),
+          Int("Width", width),       Int("Height", height),
+          Flag("LockLeft", true),    Flag("LockTop", true),
+          Flag("LockRight", false),  Flag("LockBottom", false),
+          Int("TabIndex", tabIndex), Int("TabPanelIndex", 0),
+          Flag("TabStop", true),     Flag("AllowAutoDeactivate", true)};
 }
 
 std::vector<PropertyEntry> LabelEntries(const char* name, int64_t left, int64_t top, int64_t width, int64_t tabIndex,
                                         int64_t alignment, const std::string& text) {
   std::vector<PropertyEntry> entries = Opening(name, left, top, width, 22, tabIndex);
-  const std::vector<PropertyEntry> own = {
-      Flag("Enabled", true),   Text("Tooltip", ""),         Flag("Multiline", false), Flag("Selectable", false),
-      Int("TextAlignment", alignment), Flag("Transparent", false), Text("Text", text), Flag("Visible", true),
-      Flag("Bold", false),     Flag("Italic", false),       Text("FontName", "System"), Flag("Underline", false),
-      Single("FontSize", 12),  Byte("FontUnit", 0)};
+  const std::vector<PropertyEntry> own = {Flag("Enabled", true),
+                                          Text("Tooltip", ""),
+                                          Flag("Multiline", false),
+                                          Flag("Selectable", false),
+                                          Int("TextAlignment", alignment),
+                                          Flag("Transparent", false),
+                                          Text("Text", text),
+                                          Flag("Visible", true),
+                                          Flag("Bold", false),
+                                          Flag("Italic", false),
+                                          Text("FontName", "System"),
+                                          Flag("Underline", false),
+                                          Single("FontSize", 12),
+                                          Byte("FontUnit", 0)};
   entries.insert(entries.end(), own.begin(), own.end());
   return entries;
 }
 
 std::vector<PropertyEntry> ButtonEntries() {
   std::vector<PropertyEntry> entries = Opening("btnMasterSong", 20, 560, 140, 38, 25);
-  const std::vector<PropertyEntry> own = {
-      Int("MacButtonStyle", 0), Flag("Cancel", false),   Text("Caption", "Master Song"), Flag("Default", true),
-      Flag("Enabled", true),    Text("Tooltip", ""),     Flag("Transparent", false),     Flag("Visible", true),
-      Text("FontName", "System"), Single("FontSize", 14), Byte("FontUnit", 0),           Flag("Bold", true),
-      Flag("Italic", false),    Flag("Underline", false)};
+  const std::vector<PropertyEntry> own = {Int("MacButtonStyle", 0),   Flag("Cancel", false),   Text("Caption", "Master Song"),
+                                          Flag("Default", true),      Flag("Enabled", true),   Text("Tooltip", ""),
+                                          Flag("Transparent", false), Flag("Visible", true),   Text("FontName", "System"),
+                                          Single("FontSize", 14),     Byte("FontUnit", 0),     Flag("Bold", true),
+                                          Flag("Italic", false),      Flag("Underline", false)};
   entries.insert(entries.end(), own.begin(), own.end());
   return entries;
 }
 
 std::vector<PropertyEntry> ProgressEntries() {
-  std::vector<PropertyEntry> entries = {Int("PanelIndex", 0), Int("_mIndex", 0), Text("_mInitialParent", ""),
-                                        Text("_mName", ""), Int("_mPanelIndex", 0)};
+  std::vector<PropertyEntry> entries = {Int("PanelIndex", 0), Int("_mIndex", 0), Text("_mInitialParent", ""), Text("_mName", ""),
+                                        Int("_mPanelIndex", 0)};
   for (PropertyEntry& entry : Opening("prgMastering", 175, 568, 525, 22, 26)) {
     if (entry.name != "TabStop") entries.push_back(entry);
   }
-  const std::vector<PropertyEntry> own = {Flag("Enabled", true),        Text("Tooltip", ""),    Flag("Transparent", false),
-                                          Flag("Visible", true),        Flag("Indeterminate", false), Double("Value", 0.0),
-                                          Int("MaximumValue", 100),     Text("InitialParent", ""), Flag("AllowTabStop", true)};
+  const std::vector<PropertyEntry> own = {Flag("Enabled", true),    Text("Tooltip", ""),          Flag("Transparent", false),
+                                          Flag("Visible", true),    Flag("Indeterminate", false), Double("Value", 0.0),
+                                          Int("MaximumValue", 100), Text("InitialParent", ""),    Flag("AllowTabStop", true)};
   entries.insert(entries.end(), own.begin(), own.end());
   return entries;
 }
 
 std::vector<PropertyEntry> CheckBoxEntries() {
   std::vector<PropertyEntry> entries = Opening("chkRemoveInaudibleAudio", 400, 170, 290, 22, 35);
-  const std::vector<PropertyEntry> own = {
-      Text("Caption", "Remove inaudible audio"), Flag("Enabled", true),
-      Text("Tooltip", "Removes sustained near-silence within the song."), Flag("Transparent", false),
-      Flag("Visible", true),  Flag("Bold", false), Flag("Italic", false), Text("FontName", "System"),
-      Single("FontSize", 12), Byte("FontUnit", 0), Flag("Underline", false), Int("VisualState", 1),
-      Text("InitialParent", "")};
+  const std::vector<PropertyEntry> own = {Text("Caption", "Remove inaudible audio"),
+                                          Flag("Enabled", true),
+                                          Text("Tooltip", "Removes sustained near-silence within the song."),
+                                          Flag("Transparent", false),
+                                          Flag("Visible", true),
+                                          Flag("Bold", false),
+                                          Flag("Italic", false),
+                                          Text("FontName", "System"),
+                                          Single("FontSize", 12),
+                                          Byte("FontUnit", 0),
+                                          Flag("Underline", false),
+                                          Int("VisualState", 1),
+                                          Text("InitialParent", "")};
   entries.insert(entries.end(), own.begin(), own.end());
   return entries;
 }
@@ -103,8 +122,9 @@ std::string ValueBytesOf(const std::string& record, const std::string& name, siz
 }
 
 TEST(PropertyRecordBytes, CompressionValueLabelEncodesAsTheWorkedExample) {
-  const PropertyRecord record = PropertyRecord::Encode(LabelEntries("lblCompressionValue", 598, 450, 122, 31, 1, "open 4.0 loud"));
-  const std::string opening = "Name " + Bytes({0x13, 0, 0, 0}) + "lblCompressionValue" +           //
+  const PropertyRecord record =
+      PropertyRecord::Encode(LabelEntries("lblCompressionValue", 598, 450, 122, 31, 1, "open 4.0 loud"));
+  const std::string opening = "Name " + Bytes({0x13, 0, 0, 0}) + "lblCompressionValue" +            //
                               "Index " + Bytes({0x00, 0x00, 0x00, 0x80, 0xFF, 0xFF, 0xFF, 0xFF}) +  //
                               "Left " + Bytes({0x56, 0x02, 0, 0, 0, 0, 0, 0}) +                     //
                               "Top " + Bytes({0xC2, 0x01, 0, 0, 0, 0, 0, 0});
@@ -116,13 +136,14 @@ TEST(PropertyRecordBytes, CompressionValueLabelEncodesAsTheWorkedExample) {
 
 TEST(PropertyRecordBytes, ValueEncodingsHaveTheirWidths) {
   const std::string button = PropertyRecord::Encode(ButtonEntries()).Bytes();
-  EXPECT_EQ(ValueBytesOf(button, "FontSize", 4), Bytes({0x00, 0x00, 0x60, 0x41}));  // 14.0 as a single
+  EXPECT_EQ(ValueBytesOf(button, "FontSize", 4), Bytes({0x00, 0x00, 0x60, 0x41}));             // 14.0 as a single
   EXPECT_EQ(ValueBytesOf(button, "MacButtonStyle", 9), Bytes({0, 0, 0, 0, 0, 0, 0, 0, 'C'}));  // eight bytes, then Cancel
-  EXPECT_EQ(ValueBytesOf(button, "Tooltip", 5), Bytes({0, 0, 0, 0, 'T'}));  // an empty text is its count alone
-  EXPECT_EQ(ValueBytesOf(button, "FontUnit", 2), Bytes({0x00, 'B'}));       // one byte, then Bold
+  EXPECT_EQ(ValueBytesOf(button, "Tooltip", 5), Bytes({0, 0, 0, 0, 'T'}));                     // an empty text is its count alone
+  EXPECT_EQ(ValueBytesOf(button, "FontUnit", 2), Bytes({0x00, 'B'}));                          // one byte, then Bold
   const std::string meter = PropertyRecord::Encode(ProgressEntries()).Bytes();
   EXPECT_EQ(ValueBytesOf(meter, "Value", 9), Bytes({0, 0, 0, 0, 0, 0, 0, 0, 'M'}));  // the double 0.0
-  EXPECT_EQ(PropertyRecord::Encode({Flag("Visible", true), Flag("Bold", false)}).Bytes(), "Visible \x01" + std::string("Bold ") + Bytes({0}));
+  EXPECT_EQ(PropertyRecord::Encode({Flag("Visible", true), Flag("Bold", false)}).Bytes(),
+            "Visible \x01" + std::string("Bold ") + Bytes({0}));
   EXPECT_EQ(PropertyRecord::Encode({Double("Value", 1.0)}).Bytes(), "Value " + Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
 }
 
@@ -138,9 +159,11 @@ TEST(PropertyRecordBytes, RecordsReadBackWithTheirKindsDeclaredTypes) {
   };
   const Case cases[] = {
       // TabIndex 32: its first value byte is a blank, which ends nothing.
-      {"TabIndex 32", host->__New<platform::TextLabel>(), LabelEntries("lblOutputCeilingValue", 598, 485, 122, 32, 1, "-4.0 dB"), 380},
+      {"TabIndex 32", host->__New<platform::TextLabel>(), LabelEntries("lblOutputCeilingValue", 598, 485, 122, 32, 1, "-4.0 dB"),
+       380},
       // Top 380 and Width 122 are stored as 7C 01 ... and 7A 00 ...: bytes that read as letters.
-      {"letter-like values", host->__New<platform::TextLabel>(), LabelEntries("lblMidsValue", 598, 380, 122, 29, 1, "+0.0 dB"), 371},
+      {"letter-like values", host->__New<platform::TextLabel>(), LabelEntries("lblMidsValue", 598, 380, 122, 29, 1, "+0.0 dB"),
+       371},
       {"the button", host->__New<platform::PressButton>(), ButtonEntries(), 374},
       {"the progress bar", host->__New<platform::ProgressMeter>(), ProgressEntries(), 403},
       {"the check box", host->__New<platform::TickBox>(), CheckBoxEntries(), 440},
@@ -156,8 +179,8 @@ TEST(PropertyRecordBytes, RecordsReadBackWithTheirKindsDeclaredTypes) {
 
 TEST(PropertyRecordBytes, EdgeValuesDecodeExactly) {
   const PropertyRecord record(Bytes({'I', 'n', 'd', 'e', 'x', ' ', 0x00, 0x00, 0x00, 0x80, 0xFF, 0xFF, 0xFF, 0xFF}) +  //
-                              "FontSize " + Bytes({0x00, 0x00, 0x40, 0x41}) +                                       //
-                              "Value " + Bytes({0, 0, 0, 0, 0, 0, 0, 0}) + "Tooltip " + Bytes({0, 0, 0, 0}) +     //
+                              "FontSize " + Bytes({0x00, 0x00, 0x40, 0x41}) +                                          //
+                              "Value " + Bytes({0, 0, 0, 0, 0, 0, 0, 0}) + "Tooltip " + Bytes({0, 0, 0, 0}) +          //
                               "FontUnit " + Bytes({0x00}));
   auto typeOf = [](const std::string& name) -> std::optional<PropertyType> {
     if (name == "Index") return PropertyType::Integer;
@@ -202,11 +225,12 @@ TEST(PropertyRecordBytes, MalformedRecordsRaise) {
 class Probe : public platform::PropertyHolder {
  public:
   const platform::PropertyTable& Properties() const override {
-    static const platform::PropertyTable table(nullptr, {
-        {"Count", PropertyType::Integer, Note("Count"), {}, int64_t{7}},
-        {"MultiLine", PropertyType::Boolean, Note("MultiLine"), {}, std::nullopt},
-        {"Caption", PropertyType::Text, {}, {}, std::nullopt},
-    });
+    static const platform::PropertyTable table(nullptr,
+                                               {
+                                                   {"Count", PropertyType::Integer, Note("Count"), {}, int64_t{7}},
+                                                   {"MultiLine", PropertyType::Boolean, Note("MultiLine"), {}, std::nullopt},
+                                                   {"Caption", PropertyType::Text, {}, {}, std::nullopt},
+                                               });
     return table;
   }
   struct Applied {
@@ -278,7 +302,8 @@ TEST(PropertyByName, RecordAppliesInStoredOrderAndMarksTheHolderMeanwhile) {
   // An entry that fails ends the record there; the earlier entries stand.
   probe.applied.clear();
   probe.failOn = "Count";
-  EXPECT_THROW(platform::_SetProperties(probe, PropertyRecord::Encode({Text("Caption", "Stop"), Int("Count", 1), Flag("MultiLine", false)})),
+  EXPECT_THROW(platform::_SetProperties(
+                   probe, PropertyRecord::Encode({Text("Caption", "Stop"), Int("Count", 1), Flag("MultiLine", false)})),
                platform::RuntimeException);
   EXPECT_FALSE(probe.ApplyingRecord());
   EXPECT_EQ(probe.Property("Caption"), PropertyValue(std::string("Stop")));
@@ -305,7 +330,8 @@ TEST(PropertyByName, AppliedRecordsReadBackOnTheirControls) {
     platform::_SetProperties(*c.control, PropertyRecord::Encode(c.entries));
     for (const PropertyEntry& entry : c.entries) {
       SCOPED_TRACE(entry.name);
-      const PropertyValue expected = entry.name == "TextAlignment" && entry.value == PropertyValue(int64_t{0}) ? PropertyValue(int64_t{1}) : entry.value;
+      const PropertyValue expected =
+          entry.name == "TextAlignment" && entry.value == PropertyValue(int64_t{0}) ? PropertyValue(int64_t{1}) : entry.value;
       EXPECT_EQ(c.control->Property(entry.name), expected);
     }
   }

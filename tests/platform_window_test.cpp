@@ -37,8 +37,8 @@ PropertyEntry Text(const char* name, const std::string& value) { return {name, v
 PropertyEntry Single(const char* name, float value) { return {name, value}; }
 
 std::vector<PropertyEntry> Frame(const char* name, int64_t left, int64_t top, int64_t width, int64_t height, int64_t tabIndex) {
-  return {Text("Name", name),    Int("Index", -2147483648LL), Int("Left", left),    Int("Top", top),
-          Int("Width", width),   Int("Height", height),       Int("TabIndex", tabIndex), Flag("TabStop", true)};
+  return {Text("Name", name),  Int("Index", -2147483648LL), Int("Left", left),         Int("Top", top),
+          Int("Width", width), Int("Height", height),       Int("TabIndex", tabIndex), Flag("TabStop", true)};
 }
 
 std::vector<PropertyEntry> Plus(std::vector<PropertyEntry> entries, const std::vector<PropertyEntry>& more) {
@@ -46,7 +46,8 @@ std::vector<PropertyEntry> Plus(std::vector<PropertyEntry> entries, const std::v
   return entries;
 }
 
-const std::vector<PropertyEntry> kFont12 = {Text("FontName", "System"), Single("FontSize", 12), Flag("Bold", false), {"FontUnit", uint8_t{0}}};
+const std::vector<PropertyEntry> kFont12 = {
+    Text("FontName", "System"), Single("FontSize", 12), Flag("Bold", false), {"FontUnit", uint8_t{0}}};
 
 // A window built like the main window: a white background and a window record, then its
 // controls, each added, coloured, given its record and bound in that order.
@@ -93,12 +94,13 @@ class TestWindow : public platform::AppWindow {
   void Layout() {
     SetBackgroundColor(platform::ColorGroup::FromColor(kWhite));
     platform::_SetProperties(
-        *this, PropertyRecord::Encode({Int("Width", 740), Int("Height", 682), Int("MinimumWidth", 700), Int("MinimumHeight", 720),
-                                       Int("MaximumWidth", 32000), Int("MaximumHeight", 32000), Int("Type", 0),
-                                       Text("Title", "Test Window"), Flag("HasCloseButton", true), Flag("HasMaximizeButton", false),
-                                       Flag("HasMinimizeButton", true), Flag("HasFullScreenButton", false), Flag("HasTitleBar", true),
-                                       Flag("Resizeable", false), Flag("FullScreen", false), Int("DefaultLocation", 2),
-                                       Flag("Visible", true), Flag("HasBackgroundColor", false)}));
+        *this,
+        PropertyRecord::Encode({Int("Width", 740), Int("Height", 682), Int("MinimumWidth", 700), Int("MinimumHeight", 720),
+                                Int("MaximumWidth", 32000), Int("MaximumHeight", 32000), Int("Type", 0),
+                                Text("Title", "Test Window"), Flag("HasCloseButton", true), Flag("HasMaximizeButton", false),
+                                Flag("HasMinimizeButton", true), Flag("HasFullScreenButton", false), Flag("HasTitleBar", true),
+                                Flag("Resizeable", false), Flag("FullScreen", false), Int("DefaultLocation", 2),
+                                Flag("Visible", true), Flag("HasBackgroundColor", false)}));
   }
 
   template <class Kind>
@@ -123,27 +125,32 @@ class TestWindow : public platform::AppWindow {
       log.push_back("ValueChanged");
       sliderValues.push_back(Get<ValueSlider>("Slider").Value());
     });
-    Build<EntryField>("Field", Plus(Frame("Field", 150, 48, 550, 30, 2), Plus(kFont12, {Flag("Enabled", false), Text("Text", ""),
-                                                                                         Int("MaximumCharactersAllowed", 0)})),
+    Build<EntryField>("Field",
+                      Plus(Frame("Field", 150, 48, 550, 30, 2),
+                           Plus(kFont12, {Flag("Enabled", false), Text("Text", ""), Int("MaximumCharactersAllowed", 0)})),
                       [](EntryField& field) {
                         field.SetBackgroundColor(ColorGroup::FromColor(kWhite));
                         field.SetTextColor(ColorGroup::FromColor(kBlack));
                       });
     for (const auto& [name, top, isDefault] : {std::tuple{"Default", 560, true}, std::tuple{"Other", 88, false}}) {
       const std::string buttonName = name;
-      auto& button = Build<PressButton>(buttonName, Plus(Frame(name, 20, top, 140, 38, 25),
-                                                         {Text("Caption", buttonName), Flag("Default", isDefault)}));
+      auto& button = Build<PressButton>(
+          buttonName, Plus(Frame(name, 20, top, 140, 38, 25), {Text("Caption", buttonName), Flag("Default", isDefault)}));
       button.AddPressedHandler([this, buttonName] { log.push_back("Pressed:" + buttonName); });
     }
     auto black = [](TextLabel& label) { label.SetTextColor(ColorGroup::FromColor(kBlack)); };
-    Build<TextLabel>("Caption", Plus(Frame("Caption", 20, 240, 89, 22, 17),
-                                     Plus(kFont12, {Flag("Multiline", false), Int("TextAlignment", 0), Text("Text", "Trim Threshold")})),
+    Build<TextLabel>("Caption",
+                     Plus(Frame("Caption", 20, 240, 89, 22, 17),
+                          Plus(kFont12, {Flag("Multiline", false), Int("TextAlignment", 0), Text("Text", "Trim Threshold")})),
                      std::function<void(TextLabel&)>(black));
-    Build<TextLabel>("Status", Plus(Frame("Status", 20, 620, 680, 42, 27), Plus(kFont12, {Int("TextAlignment", 0), Text("Text", "Status")})),
-                     std::function<void(TextLabel&)>(black));
-    Build<ProgressMeter>("Meter", Plus(Frame("Meter", 175, 568, 525, 22, 26),
-                                       {Flag("Indeterminate", false), {"Value", 0.0}, Int("MaximumValue", 100), Text("InitialParent", "")}));
-    Build<TickBox>("Tick", Plus(Frame("Tick", 20, 170, 242, 22, 6), Plus(kFont12, {Text("Caption", "Remove clicks"), Int("VisualState", 1)})));
+    Build<TextLabel>(
+        "Status", Plus(Frame("Status", 20, 620, 680, 42, 27), Plus(kFont12, {Int("TextAlignment", 0), Text("Text", "Status")})),
+        std::function<void(TextLabel&)>(black));
+    Build<ProgressMeter>(
+        "Meter", Plus(Frame("Meter", 175, 568, 525, 22, 26),
+                      {Flag("Indeterminate", false), {"Value", 0.0}, Int("MaximumValue", 100), Text("InitialParent", "")}));
+    Build<TickBox>("Tick", Plus(Frame("Tick", 20, 170, 242, 22, 6),
+                                Plus(kFont12, {Text("Caption", "Remove clicks"), Int("VisualState", 1)})));
     if (extraControls) extraControls();
   }
 
@@ -159,7 +166,8 @@ class TestWindow : public platform::AppWindow {
   void Record(const std::string& target, platform::DropPayload* payload) {
     Drop drop{target, {}};
     if (payload) {
-      for (bool more = payload->Count() > 0; more; more = payload->NextItem()) drop.paths.push_back(payload->FolderItem()->NativePath());
+      for (bool more = payload->Count() > 0; more; more = payload->NextItem())
+        drop.paths.push_back(payload->FolderItem()->NativePath());
     }
     drops.push_back(drop);
   }
@@ -328,7 +336,8 @@ TEST_F(WindowTest, ProgressMeterIgnoresValuesWhileIndeterminate) {
 
   // A record that turns the mode off first sets its value and maximum whatever the state.
   meter.SetIndeterminate(true);
-  platform::_SetProperties(meter, PropertyRecord::Encode({Flag("Indeterminate", false), {"Value", 0.0}, Int("MaximumValue", 100)}));
+  platform::_SetProperties(meter,
+                           PropertyRecord::Encode({Flag("Indeterminate", false), {"Value", 0.0}, Int("MaximumValue", 100)}));
   EXPECT_FALSE(meter.Indeterminate());
   EXPECT_EQ(meter.Value(), 0);
 }
@@ -363,11 +372,10 @@ TEST_F(WindowTest, DropsReachTheControlUnderThePointDisabledOrInsideAFrame) {
     const char* reaches;
   };
   const Case cases[] = {
-      {"Field", "Field"},     // disabled
-      {"Slider", "Slider"},   // inside the frame
-      {"Frame", "Frame"},     // its free area: the frame's centre lies between controls
-      {"Status", "Status"},   {"Meter", "Meter"}, {"Default", "Default"},
-      {"", "window"},         // the bare window
+      {"Field", "Field"},    // disabled
+      {"Slider", "Slider"},  // inside the frame
+      {"Frame", "Frame"},    // its free area: the frame's centre lies between controls
+      {"Status", "Status"}, {"Meter", "Meter"}, {"Default", "Default"}, {"", "window"},  // the bare window
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dropOn);
@@ -378,7 +386,7 @@ TEST_F(WindowTest, DropsReachTheControlUnderThePointDisabledOrInsideAFrame) {
     EXPECT_EQ(window->drops[0].paths, std::vector<std::string>{PathOf("song.wav")});
   }
   EXPECT_EQ(window->Get<platform::EntryField>("Field").Text(), "");  // no URL typed into the field
-  EXPECT_TRUE(Log("Pressed").empty());                                 // a drop presses no button
+  EXPECT_TRUE(Log("Pressed").empty());                               // a drop presses no button
 }
 
 TEST_F(WindowTest, DropsWithoutAnAcceptedLocalFileAreIgnored) {

@@ -4,10 +4,10 @@
 #include "platform/AppWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
@@ -60,7 +60,8 @@ void ForgetWindow(AppWindow* window) {
   if (found == list.end()) return;
   std::shared_ptr<AppWindow> held = std::move(*found);
   list.erase(found);
-  QMetaObject::invokeMethod(qApp, [held] {}, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      qApp, [held] {}, Qt::QueuedConnection);
 }
 
 AppWindow::ConstructionFault& ConstructionFaultHook() {
@@ -221,8 +222,8 @@ class ContentArea : public QWidget {
       return;
     }
     const int64_t action = ActionOf(event.proposedAction());
-    const bool refused = entering ? owner_.DeliverDragEnter(*payload, action)
-                                  : owner_.DeliverDragOver(point.x(), point.y(), *payload, action);
+    const bool refused =
+        entering ? owner_.DeliverDragEnter(*payload, action) : owner_.DeliverDragOver(point.x(), point.y(), *payload, action);
     if (refused) {
       if (entering) owner_.native().dragRefused = true;
       event.ignore();
@@ -340,7 +341,9 @@ void InstallMenuBar(AppWindow& window) {
 
 template <class Value, class Function>
 auto ApplyTo(Function function) {
-  return [function](PropertyHolder& holder, const PropertyValue& value) { function(static_cast<AppWindow&>(holder), std::get<Value>(value)); };
+  return [function](PropertyHolder& holder, const PropertyValue& value) {
+    function(static_cast<AppWindow&>(holder), std::get<Value>(value));
+  };
 }
 
 PropertyDescriptor SizeEntry(const char* name, int64_t initial) {
@@ -352,42 +355,42 @@ PropertyDescriptor FlagEntry(const char* name, bool initial) {
 }
 
 const PropertyTable& WindowTable() {
-  static const PropertyTable table(nullptr, {
-      SizeEntry("Width", 600),
-      SizeEntry("Height", 400),
-      SizeEntry("MinimumWidth", 64),
-      SizeEntry("MinimumHeight", 64),
-      SizeEntry("MaximumWidth", 32000),
-      SizeEntry("MaximumHeight", 32000),
-      Declare("Type", PropertyType::Enumeration),
-      Declare("Title", PropertyType::Text,
-       ApplyTo<std::string>([](AppWindow& w, const std::string& title) { w.native().frame->setWindowTitle(ToQt(title)); })),
-      FlagEntry("HasCloseButton", true),
-      FlagEntry("HasMaximizeButton", true),
-      FlagEntry("HasMinimizeButton", true),
-      FlagEntry("HasFullScreenButton", false),
-      FlagEntry("HasTitleBar", true),
-      Declare("Resizeable", PropertyType::Boolean,
-       ApplyTo<bool>([](AppWindow& w, bool) {
-         ApplySize(w);
-         ApplyFlags(w);
-       }),
-       {}, true),
-      Declare("FullScreen", PropertyType::Boolean),
-      Declare("DefaultLocation", PropertyType::Enumeration),
-      Declare("Visible", PropertyType::Boolean,
-       ApplyTo<bool>([](AppWindow& w, bool on) {
-         if (!w.native().constructed) return;  // the construction shows the window at its end
-         if (on) {
-           ShowWindow(w);
-         } else {
-           w.native().frame->hide();
-         }
-       }),
-       {}, true),
-      // The background colour is painted whatever this says (see SetBackgroundColor).
-      Declare("HasBackgroundColor", PropertyType::Boolean),
-  });
+  static const PropertyTable table(
+      nullptr, {
+                   SizeEntry("Width", 600),
+                   SizeEntry("Height", 400),
+                   SizeEntry("MinimumWidth", 64),
+                   SizeEntry("MinimumHeight", 64),
+                   SizeEntry("MaximumWidth", 32000),
+                   SizeEntry("MaximumHeight", 32000),
+                   Declare("Type", PropertyType::Enumeration),
+                   Declare("Title", PropertyType::Text, ApplyTo<std::string>([](AppWindow& w, const std::string& title) {
+                             w.native().frame->setWindowTitle(ToQt(title));
+                           })),
+                   FlagEntry("HasCloseButton", true),
+                   FlagEntry("HasMaximizeButton", true),
+                   FlagEntry("HasMinimizeButton", true),
+                   FlagEntry("HasFullScreenButton", false),
+                   FlagEntry("HasTitleBar", true),
+                   Declare("Resizeable", PropertyType::Boolean, ApplyTo<bool>([](AppWindow& w, bool) {
+                             ApplySize(w);
+                             ApplyFlags(w);
+                           }),
+                           {}, true),
+                   Declare("FullScreen", PropertyType::Boolean),
+                   Declare("DefaultLocation", PropertyType::Enumeration),
+                   Declare("Visible", PropertyType::Boolean, ApplyTo<bool>([](AppWindow& w, bool on) {
+                             if (!w.native().constructed) return;  // the construction shows the window at its end
+                             if (on) {
+                               ShowWindow(w);
+                             } else {
+                               w.native().frame->hide();
+                             }
+                           }),
+                           {}, true),
+                   // The background colour is painted whatever this says (see SetBackgroundColor).
+                   Declare("HasBackgroundColor", PropertyType::Boolean),
+               });
   return table;
 }
 
@@ -456,6 +459,7 @@ void AppWindow::Constructor() {
     if (events._Layout) events._Layout();
     if (events.CreateControls) events.CreateControls();
     InstallMenuBar(*this);
+    ApplySize(*this);  // again, now that the menu bar takes its share of the frame
     qt::RefreshTabOrder(*this);
   } catch (...) {
     open_ = false;
@@ -500,7 +504,8 @@ std::shared_ptr<Control> AppWindow::_ControlByName(const std::string& name) cons
 }
 
 std::shared_ptr<Control> AppWindow::ControlAt(int64_t index) const {
-  if (index < 0 || index >= ControlCount()) throw RuntimeException("There is no control at position " + QString::number(index).toStdString() + ".");
+  if (index < 0 || index >= ControlCount())
+    throw RuntimeException("There is no control at position " + QString::number(index).toStdString() + ".");
   return controls_[static_cast<size_t>(index)].second;
 }
 
@@ -511,13 +516,15 @@ void AppWindow::SetBackgroundColor(const ColorGroup& color) {
   RequireUiThread();
   const QColor background = qt::ToQColor(color);
   qt::SetPaletteColor(*native_->content, QPalette::Window, background);
-  qt::SetPaletteColor(*native_->content, QPalette::WindowText, background.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black));
+  qt::SetPaletteColor(*native_->content, QPalette::WindowText,
+                      background.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black));
   native_->content->setAutoFillBackground(true);
 }
 
 void AppWindow::AcceptFileDrop(const std::string& kindName) {
   RequireUiThread();
-  if (std::find(acceptedKinds_.begin(), acceptedKinds_.end(), kindName) == acceptedKinds_.end()) acceptedKinds_.push_back(kindName);
+  if (std::find(acceptedKinds_.begin(), acceptedKinds_.end(), kindName) == acceptedKinds_.end())
+    acceptedKinds_.push_back(kindName);
 }
 
 bool AppWindow::AcceptsFileDropOf(const std::string& fileName) const {

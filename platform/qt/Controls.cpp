@@ -34,7 +34,8 @@ QColor ToQColor(const ColorGroup& color) { return QColor(color.Red(), color.Gree
 
 void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
   QPalette palette = widget.palette();
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) palette.setColor(group, role, color);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    palette.setColor(group, role, color);
   widget.setPalette(palette);
 }
 
@@ -170,7 +171,9 @@ Widget& As(const VisualControl& control) {
 // Adapters from a function of the kind to a descriptor's apply and read steps.
 template <class Kind, class Value, class Function>
 auto ApplyTo(Function function) {
-  return [function](PropertyHolder& holder, const PropertyValue& value) { function(static_cast<Kind&>(holder), std::get<Value>(value)); };
+  return [function](PropertyHolder& holder, const PropertyValue& value) {
+    function(static_cast<Kind&>(holder), std::get<Value>(value));
+  };
 }
 template <class Kind, class Function>
 auto ReadFrom(Function function) {
@@ -204,13 +207,13 @@ Qt::Alignment HorizontalAlignment(int64_t value) {
 
 const PropertyTable& ControlTable() {
   static const PropertyTable table(nullptr, {
-      Stored("Name", PropertyType::Text),
-      Stored("Index", PropertyType::Integer, int64_t{INT32_MIN}),
-      Stored("_mIndex", PropertyType::Integer),
-      Stored("_mPanelIndex", PropertyType::Integer),
-      Stored("_mInitialParent", PropertyType::Text),
-      Stored("_mName", PropertyType::Text),
-  });
+                                                Stored("Name", PropertyType::Text),
+                                                Stored("Index", PropertyType::Integer, int64_t{INT32_MIN}),
+                                                Stored("_mIndex", PropertyType::Integer),
+                                                Stored("_mPanelIndex", PropertyType::Integer),
+                                                Stored("_mInitialParent", PropertyType::Text),
+                                                Stored("_mName", PropertyType::Text),
+                                            });
   return table;
 }
 
@@ -249,36 +252,46 @@ void ApplyTabStop(VisualControl& control, bool on) {
   WidgetOf(control).setFocusPolicy(on ? native.naturalFocus : withoutTab);
 }
 
-const PropertyTable& VisualTable() {
+PropertyTable MakeVisualTable() {
   auto place = ApplyTo<VisualControl, int64_t>([](VisualControl& c, int64_t) { PlaceWidget(c); });
   auto tabStop = ApplyTo<VisualControl, bool>(ApplyTabStop);
   auto readTabStop = ReadFrom<VisualControl>([](const VisualControl& c) { return c.native().tabStop; });
-  static const PropertyTable table(&ControlTable(), {
-      Declare("Left", PropertyType::Integer, place, {}, int64_t{0}),
-      Declare("Top", PropertyType::Integer, place, {}, int64_t{0}),
-      Declare("Width", PropertyType::Integer, place, {}, int64_t{80}),
-      Declare("Height", PropertyType::Integer, place, {}, int64_t{22}),
-      Stored("LockLeft", PropertyType::Boolean, true),
-      Stored("LockTop", PropertyType::Boolean, true),
-      Stored("LockRight", PropertyType::Boolean),
-      Stored("LockBottom", PropertyType::Boolean),
-      Declare("TabIndex", PropertyType::Integer,
-       ApplyTo<VisualControl, int64_t>([](VisualControl& c, int64_t) {
-         if (c.Window().native().constructed) qt::RefreshTabOrder(c.Window());
-       })),
-      Stored("TabPanelIndex", PropertyType::Integer),
-      Stored("PanelIndex", PropertyType::Integer),
-      // TabStop is the older name of AllowTabStop: both set the one flag.
-      Declare("TabStop", PropertyType::Boolean, tabStop, readTabStop),
-      Declare("AllowTabStop", PropertyType::Boolean, tabStop, readTabStop),
-      Stored("AllowAutoDeactivate", PropertyType::Boolean, true),
-      Declare("Enabled", PropertyType::Boolean, ApplyTo<VisualControl, bool>([](VisualControl& c, bool on) { WidgetOf(c).setEnabled(on); }), {}, true),
-      Stored("Transparent", PropertyType::Boolean),
-      Declare("Visible", PropertyType::Boolean, ApplyTo<VisualControl, bool>([](VisualControl& c, bool on) { WidgetOf(c).setVisible(on); }), {}, true),
-      Declare("Tooltip", PropertyType::Text,
-       ApplyTo<VisualControl, std::string>([](VisualControl& c, const std::string& text) { WidgetOf(c).setToolTip(ToQt(text)); })),
-      Declare("InitialParent", PropertyType::Text, ApplyTo<VisualControl, std::string>(ApplyInitialParent)),
-  });
+  return PropertyTable(
+      &ControlTable(),
+      {
+          Declare("Left", PropertyType::Integer, place, {}, int64_t{0}),
+          Declare("Top", PropertyType::Integer, place, {}, int64_t{0}),
+          Declare("Width", PropertyType::Integer, place, {}, int64_t{80}),
+          Declare("Height", PropertyType::Integer, place, {}, int64_t{22}),
+          // The edge locks, the tab panel and Transparent are kept as given: controls keep their
+          // place, and there are no tab panels.
+          Stored("LockLeft", PropertyType::Boolean, true),
+          Stored("LockTop", PropertyType::Boolean, true),
+          Stored("LockRight", PropertyType::Boolean),
+          Stored("LockBottom", PropertyType::Boolean),
+          Declare("TabIndex", PropertyType::Integer, ApplyTo<VisualControl, int64_t>([](VisualControl& c, int64_t) {
+                    if (c.Window().native().constructed) qt::RefreshTabOrder(c.Window());
+                  })),
+          Stored("TabPanelIndex", PropertyType::Integer),
+          Stored("PanelIndex", PropertyType::Integer),
+          // TabStop is the older name of AllowTabStop: both set the one flag.
+          Declare("TabStop", PropertyType::Boolean, tabStop, readTabStop),
+          Declare("AllowTabStop", PropertyType::Boolean, tabStop, readTabStop),
+          Stored("AllowAutoDeactivate", PropertyType::Boolean, true),
+          Declare("Enabled", PropertyType::Boolean,
+                  ApplyTo<VisualControl, bool>([](VisualControl& c, bool on) { WidgetOf(c).setEnabled(on); }), {}, true),
+          Stored("Transparent", PropertyType::Boolean),
+          Declare("Visible", PropertyType::Boolean,
+                  ApplyTo<VisualControl, bool>([](VisualControl& c, bool on) { WidgetOf(c).setVisible(on); }), {}, true),
+          Declare("Tooltip", PropertyType::Text,
+                  ApplyTo<VisualControl, std::string>(
+                      [](VisualControl& c, const std::string& text) { WidgetOf(c).setToolTip(ToQt(text)); })),
+          Declare("InitialParent", PropertyType::Text, ApplyTo<VisualControl, std::string>(ApplyInitialParent)),
+      });
+}
+
+const PropertyTable& VisualTable() {
+  static const PropertyTable table = MakeVisualTable();
   return table;
 }
 
@@ -349,7 +362,8 @@ std::string VisualControl::Tooltip() const { return Get<std::string>(*this, "Too
 
 void VisualControl::AcceptFileDrop(const std::string& kindName) {
   RequireUiThread();
-  if (std::find(acceptedKinds_.begin(), acceptedKinds_.end(), kindName) == acceptedKinds_.end()) acceptedKinds_.push_back(kindName);
+  if (std::find(acceptedKinds_.begin(), acceptedKinds_.end(), kindName) == acceptedKinds_.end())
+    acceptedKinds_.push_back(kindName);
 }
 
 bool VisualControl::AcceptsFileDropOf(const std::string& fileName) const {
@@ -384,10 +398,13 @@ FrameBox::FrameBox(AppWindow& window) : VisualControl(window, NewNative<QGroupBo
 std::string FrameBox::Caption() const { return Get<std::string>(*this, "Caption"); }
 
 const PropertyTable& FrameBox::Properties() const {
-  static const PropertyTable table(&VisualTable(), WithFont({
-      Declare("Caption", PropertyType::Text,
-       ApplyTo<FrameBox, std::string>([](FrameBox& c, const std::string& text) { As<QGroupBox>(c).setTitle(ToQt(text)); })),
-  }));
+  static const PropertyTable table(
+      &VisualTable(),
+      WithFont({
+          Declare("Caption", PropertyType::Text, ApplyTo<FrameBox, std::string>([](FrameBox& c, const std::string& text) {
+                    As<QGroupBox>(c).setTitle(ToQt(text));
+                  })),
+      }));
   return table;
 }
 
@@ -455,24 +472,28 @@ void ValueSlider::AddValueChangedHandler(std::function<void()> handler) {
 
 const PropertyTable& ValueSlider::Properties() const {
   using Widget = qt::SliderWidget;
-  static const PropertyTable table(&VisualTable(), {
-      Declare("Value", PropertyType::Integer, ApplyTo<ValueSlider, int64_t>(SliderAccess::ApplyValue),
-       ReadFrom<ValueSlider>([](const ValueSlider& c) { return int64_t{As<Widget>(c).value()}; })),
-      Declare("MinimumValue", PropertyType::Integer, ApplyTo<ValueSlider, int64_t>(SliderAccess::ApplyMinimum),
-       ReadFrom<ValueSlider>([](const ValueSlider& c) { return int64_t{As<Widget>(c).minimum()}; })),
-      Declare("MaximumValue", PropertyType::Integer, ApplyTo<ValueSlider, int64_t>(SliderAccess::ApplyMaximum),
-       ReadFrom<ValueSlider>([](const ValueSlider& c) { return int64_t{As<Widget>(c).maximum()}; })),
-      Declare("LineStep", PropertyType::Integer,
-       ApplyTo<ValueSlider, int64_t>([](ValueSlider& c, int64_t step) { As<Widget>(c).setSingleStep(ClampToInt(step)); }),
-       ReadFrom<ValueSlider>([](const ValueSlider& c) { return int64_t{As<Widget>(c).singleStep()}; })),
-      Declare("PageStep", PropertyType::Integer,
-       ApplyTo<ValueSlider, int64_t>([](ValueSlider& c, int64_t step) { As<Widget>(c).setPageStep(ClampToInt(step)); }),
-       ReadFrom<ValueSlider>([](const ValueSlider& c) { return int64_t{As<Widget>(c).pageStep()}; })),
-      // Live scrolling reports every position of a drag, not only the one where it ends.
-      Declare("AllowLiveScrolling", PropertyType::Boolean,
-       ApplyTo<ValueSlider, bool>([](ValueSlider& c, bool on) { As<Widget>(c).setTracking(on); }), {}, true),
-      Stored("TickMarkStyle", PropertyType::Enumeration),
-  });
+  static const PropertyTable table(
+      &VisualTable(),
+      {
+          Declare("Value", PropertyType::Integer, ApplyTo<ValueSlider, int64_t>(SliderAccess::ApplyValue),
+                  ReadFrom<ValueSlider>([](const ValueSlider& c) { return int64_t{As<Widget>(c).value()}; })),
+          Declare("MinimumValue", PropertyType::Integer, ApplyTo<ValueSlider, int64_t>(SliderAccess::ApplyMinimum),
+                  ReadFrom<ValueSlider>([](const ValueSlider& c) { return int64_t{As<Widget>(c).minimum()}; })),
+          Declare("MaximumValue", PropertyType::Integer, ApplyTo<ValueSlider, int64_t>(SliderAccess::ApplyMaximum),
+                  ReadFrom<ValueSlider>([](const ValueSlider& c) { return int64_t{As<Widget>(c).maximum()}; })),
+          Declare("LineStep", PropertyType::Integer, ApplyTo<ValueSlider, int64_t>([](ValueSlider& c, int64_t step) {
+                    As<Widget>(c).setSingleStep(ClampToInt(step));
+                  }),
+                  ReadFrom<ValueSlider>([](const ValueSlider& c) { return int64_t{As<Widget>(c).singleStep()}; })),
+          Declare("PageStep", PropertyType::Integer, ApplyTo<ValueSlider, int64_t>([](ValueSlider& c, int64_t step) {
+                    As<Widget>(c).setPageStep(ClampToInt(step));
+                  }),
+                  ReadFrom<ValueSlider>([](const ValueSlider& c) { return int64_t{As<Widget>(c).pageStep()}; })),
+          // Live scrolling reports every position of a drag, not only the one where it ends.
+          Declare("AllowLiveScrolling", PropertyType::Boolean,
+                  ApplyTo<ValueSlider, bool>([](ValueSlider& c, bool on) { As<Widget>(c).setTracking(on); }), {}, true),
+          Stored("TickMarkStyle", PropertyType::Enumeration),
+      });
   return table;
 }
 
@@ -502,13 +523,17 @@ void PressButton::AddPressedHandler(std::function<void()> handler) {
 }
 
 const PropertyTable& PressButton::Properties() const {
-  static const PropertyTable table(&VisualTable(), WithFont({
-      Stored("MacButtonStyle", PropertyType::Enumeration),
-      Stored("Cancel", PropertyType::Boolean),
-      Declare("Caption", PropertyType::Text,
-       ApplyTo<PressButton, std::string>([](PressButton& c, const std::string& text) { As<QPushButton>(c).setText(ToQt(text)); })),
-      Declare("Default", PropertyType::Boolean, ApplyTo<PressButton, bool>([](PressButton& c, bool on) { As<QPushButton>(c).setDefault(on); })),
-  }));
+  static const PropertyTable table(
+      &VisualTable(),
+      WithFont({
+          Stored("MacButtonStyle", PropertyType::Enumeration),
+          Stored("Cancel", PropertyType::Boolean),
+          Declare("Caption", PropertyType::Text, ApplyTo<PressButton, std::string>([](PressButton& c, const std::string& text) {
+                    As<QPushButton>(c).setText(ToQt(text));
+                  })),
+          Declare("Default", PropertyType::Boolean,
+                  ApplyTo<PressButton, bool>([](PressButton& c, bool on) { As<QPushButton>(c).setDefault(on); })),
+      }));
   return table;
 }
 
@@ -543,29 +568,35 @@ void EntryField::SetTextColor(const ColorGroup& color) {
 }
 
 const PropertyTable& EntryField::Properties() const {
-  static const PropertyTable table(&VisualTable(), WithFont({
-      Declare("HasBorder", PropertyType::Boolean, ApplyTo<EntryField, bool>([](EntryField& c, bool on) { As<QLineEdit>(c).setFrame(on); }), {}, true),
-      Stored("Format", PropertyType::Text),
-      Declare("Password", PropertyType::Boolean, ApplyTo<EntryField, bool>([](EntryField& c, bool on) {
-         As<QLineEdit>(c).setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
-       })),
-      Stored("AllowFocusRing", PropertyType::Boolean, true),
-      Declare("Hint", PropertyType::Text,
-       ApplyTo<EntryField, std::string>([](EntryField& c, const std::string& text) { As<QLineEdit>(c).setPlaceholderText(ToQt(text)); })),
-      Declare("Text", PropertyType::Text, ApplyTo<EntryField, std::string>(FieldAccess::ApplyText),
-       ReadFrom<EntryField>([](const EntryField& c) { return FieldAccess::Text(c); })),
-      Stored("AllowTabs", PropertyType::Boolean),
-      Declare("TextAlignment", PropertyType::Enumeration, ApplyTo<EntryField, int64_t>([](EntryField& c, int64_t value) {
-         As<QLineEdit>(c).setAlignment(HorizontalAlignment(value) | Qt::AlignVCenter);
-       })),
-      Stored("AllowSpellChecking", PropertyType::Boolean),
-      // 0 sets no limit on what the user may type.
-      Declare("MaximumCharactersAllowed", PropertyType::Integer, ApplyTo<EntryField, int64_t>([](EntryField& c, int64_t count) {
-         As<QLineEdit>(c).setMaxLength(count > 0 ? ClampToInt(count) : INT_MAX);
-       })),
-      Stored("ValidationMask", PropertyType::Text),
-      Declare("ReadOnly", PropertyType::Boolean, ApplyTo<EntryField, bool>([](EntryField& c, bool on) { As<QLineEdit>(c).setReadOnly(on); })),
-  }));
+  static const PropertyTable table(
+      &VisualTable(),
+      WithFont({
+          Declare("HasBorder", PropertyType::Boolean,
+                  ApplyTo<EntryField, bool>([](EntryField& c, bool on) { As<QLineEdit>(c).setFrame(on); }), {}, true),
+          Stored("Format", PropertyType::Text),
+          Declare("Password", PropertyType::Boolean, ApplyTo<EntryField, bool>([](EntryField& c, bool on) {
+                    As<QLineEdit>(c).setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
+                  })),
+          Stored("AllowFocusRing", PropertyType::Boolean, true),
+          Declare("Hint", PropertyType::Text, ApplyTo<EntryField, std::string>([](EntryField& c, const std::string& text) {
+                    As<QLineEdit>(c).setPlaceholderText(ToQt(text));
+                  })),
+          Declare("Text", PropertyType::Text, ApplyTo<EntryField, std::string>(FieldAccess::ApplyText),
+                  ReadFrom<EntryField>([](const EntryField& c) { return FieldAccess::Text(c); })),
+          Stored("AllowTabs", PropertyType::Boolean),
+          Declare("TextAlignment", PropertyType::Enumeration, ApplyTo<EntryField, int64_t>([](EntryField& c, int64_t value) {
+                    As<QLineEdit>(c).setAlignment(HorizontalAlignment(value) | Qt::AlignVCenter);
+                  })),
+          Stored("AllowSpellChecking", PropertyType::Boolean),
+          // 0 sets no limit on what the user may type.
+          Declare("MaximumCharactersAllowed", PropertyType::Integer,
+                  ApplyTo<EntryField, int64_t>([](EntryField& c, int64_t count) {
+                    As<QLineEdit>(c).setMaxLength(count > 0 ? ClampToInt(count) : INT_MAX);
+                  })),
+          Stored("ValidationMask", PropertyType::Text),
+          Declare("ReadOnly", PropertyType::Boolean,
+                  ApplyTo<EntryField, bool>([](EntryField& c, bool on) { As<QLineEdit>(c).setReadOnly(on); })),
+      }));
   return table;
 }
 
@@ -579,19 +610,22 @@ void TickBox::SetValue(bool ticked) { SetProperty("VisualState", int64_t{ticked 
 
 const PropertyTable& TickBox::Properties() const {
   // VisualState: 0 unticked, 1 ticked, 2 mixed.
-  static const PropertyTable table(&VisualTable(), WithFont({
-      Declare("Caption", PropertyType::Text,
-       ApplyTo<TickBox, std::string>([](TickBox& c, const std::string& text) { As<qt::TickWidget>(c).SetCaption(ToQt(text)); })),
-      Declare("VisualState", PropertyType::Enumeration, ApplyTo<TickBox, int64_t>([](TickBox& c, int64_t state) {
-         auto& box = As<QCheckBox>(c);
-         if (state == 2) box.setTristate(true);
-         box.setCheckState(state == 2 ? Qt::PartiallyChecked : state == 1 ? Qt::Checked : Qt::Unchecked);
-       }),
-       ReadFrom<TickBox>([](const TickBox& c) {
-         const Qt::CheckState state = As<QCheckBox>(c).checkState();
-         return int64_t{state == Qt::PartiallyChecked ? 2 : state == Qt::Checked ? 1 : 0};
-       })),
-  }));
+  static const PropertyTable table(
+      &VisualTable(),
+      WithFont({
+          Declare("Caption", PropertyType::Text, ApplyTo<TickBox, std::string>([](TickBox& c, const std::string& text) {
+                    As<qt::TickWidget>(c).SetCaption(ToQt(text));
+                  })),
+          Declare("VisualState", PropertyType::Enumeration, ApplyTo<TickBox, int64_t>([](TickBox& c, int64_t state) {
+                    auto& box = As<QCheckBox>(c);
+                    if (state == 2) box.setTristate(true);
+                    box.setCheckState(state == 2 ? Qt::PartiallyChecked : state == 1 ? Qt::Checked : Qt::Unchecked);
+                  }),
+                  ReadFrom<TickBox>([](const TickBox& c) {
+                    const Qt::CheckState state = As<QCheckBox>(c).checkState();
+                    return int64_t{state == Qt::PartiallyChecked ? 2 : state == Qt::Checked ? 1 : 0};
+                  })),
+      }));
   return table;
 }
 
@@ -609,19 +643,24 @@ void TextLabel::SetTextColor(const ColorGroup& color) {
 
 const PropertyTable& TextLabel::Properties() const {
   using Widget = qt::LabelWidget;
-  static const PropertyTable table(&VisualTable(), WithFont({
-      Declare("MultiLine", PropertyType::Boolean, ApplyTo<TextLabel, bool>([](TextLabel& c, bool on) { As<Widget>(c).SetMultiLine(on); })),
-      Stored("Selectable", PropertyType::Boolean),
-      // 0 and 1 are one and the same alignment, read back as 1.
-      Declare("TextAlignment", PropertyType::Enumeration,
-       ApplyTo<TextLabel, int64_t>([](TextLabel& c, int64_t value) { As<Widget>(c).SetAlignment(HorizontalAlignment(value)); }),
-       ReadFrom<TextLabel>([](const TextLabel& c) {
-         const Qt::Alignment alignment = As<Widget>(c).Alignment();
-         return int64_t{alignment == Qt::AlignHCenter ? 2 : alignment == Qt::AlignRight ? 3 : 1};
-       })),
-      Declare("Text", PropertyType::Text,
-       ApplyTo<TextLabel, std::string>([](TextLabel& c, const std::string& text) { As<Widget>(c).SetText(ToQt(text)); })),
-  }));
+  static const PropertyTable table(
+      &VisualTable(),
+      WithFont({
+          Declare("MultiLine", PropertyType::Boolean,
+                  ApplyTo<TextLabel, bool>([](TextLabel& c, bool on) { As<Widget>(c).SetMultiLine(on); })),
+          Stored("Selectable", PropertyType::Boolean),
+          // 0 and 1 are one and the same alignment, read back as 1.
+          Declare("TextAlignment", PropertyType::Enumeration, ApplyTo<TextLabel, int64_t>([](TextLabel& c, int64_t value) {
+                    As<Widget>(c).SetAlignment(HorizontalAlignment(value));
+                  }),
+                  ReadFrom<TextLabel>([](const TextLabel& c) {
+                    const Qt::Alignment alignment = As<Widget>(c).Alignment();
+                    return int64_t{alignment == Qt::AlignHCenter ? 2 : alignment == Qt::AlignRight ? 3 : 1};
+                  })),
+          Declare("Text", PropertyType::Text, ApplyTo<TextLabel, std::string>([](TextLabel& c, const std::string& text) {
+                    As<Widget>(c).SetText(ToQt(text));
+                  })),
+      }));
   return table;
 }
 
@@ -666,15 +705,19 @@ void ProgressMeter::Show() {
 }
 
 const PropertyTable& ProgressMeter::Properties() const {
-  static const PropertyTable table(&VisualTable(), {
-      Declare("Indeterminate", PropertyType::Boolean, ApplyTo<ProgressMeter, bool>([](ProgressMeter& c, bool on) { c.SetIndeterminate(on); }),
-       ReadFrom<ProgressMeter>([](const ProgressMeter& c) { return c.Indeterminate(); })),
-      Declare("Value", PropertyType::Double, ApplyTo<ProgressMeter, double>([](ProgressMeter& c, double value) { c.SetValue(value); }),
-       ReadFrom<ProgressMeter>([](const ProgressMeter& c) { return c.Value(); })),
-      Declare("MaximumValue", PropertyType::Integer,
-       ApplyTo<ProgressMeter, int64_t>([](ProgressMeter& c, int64_t maximum) { c.SetMaximumValue(maximum); }),
-       ReadFrom<ProgressMeter>([](const ProgressMeter& c) { return c.MaximumValue(); })),
-  });
+  static const PropertyTable table(
+      &VisualTable(),
+      {
+          Declare("Indeterminate", PropertyType::Boolean,
+                  ApplyTo<ProgressMeter, bool>([](ProgressMeter& c, bool on) { c.SetIndeterminate(on); }),
+                  ReadFrom<ProgressMeter>([](const ProgressMeter& c) { return c.Indeterminate(); })),
+          Declare("Value", PropertyType::Double,
+                  ApplyTo<ProgressMeter, double>([](ProgressMeter& c, double value) { c.SetValue(value); }),
+                  ReadFrom<ProgressMeter>([](const ProgressMeter& c) { return c.Value(); })),
+          Declare("MaximumValue", PropertyType::Integer,
+                  ApplyTo<ProgressMeter, int64_t>([](ProgressMeter& c, int64_t maximum) { c.SetMaximumValue(maximum); }),
+                  ReadFrom<ProgressMeter>([](const ProgressMeter& c) { return c.MaximumValue(); })),
+      });
   return table;
 }
 

@@ -30,7 +30,7 @@ struct VisualControl::Native {
 struct AppWindow::Native {
   explicit Native(AppWindow& owner);
   std::unique_ptr<QMainWindow> frame;
-  QWidget* content;  // the central widget: the content area of Width x Height
+  QWidget* content;          // the central widget: the content area of Width x Height
   bool constructed = false;  // the framework's construction has finished
   bool dragRefused = false;  // the window's DragEnter refused the drag under way
 };

@@ -190,7 +190,8 @@ const PropertyDescriptor& Declared(const PropertyHolder& holder, const std::stri
 void PropertyHolder::SetProperty(const std::string& name, const PropertyValue& value) {
   RequireUiThread();
   const PropertyDescriptor& descriptor = Declared(*this, name);
-  if (!HoldsType(value, descriptor.type)) throw RuntimeException("The value given for " + descriptor.name + " is of another type.");
+  if (!HoldsType(value, descriptor.type))
+    throw RuntimeException("The value given for " + descriptor.name + " is of another type.");
   // Stored first, so that an apply step that combines several properties (a font) sees this one.
   stored_.insert_or_assign(descriptor.name, value);
   if (descriptor.apply) descriptor.apply(*this, value);

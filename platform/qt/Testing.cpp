@@ -3,14 +3,14 @@
 #include "platform/Testing.h"
 
 #include <QApplication>
-#include <QCheckBox>
+#include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,7 +19,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QUrl>
-#include <QDateTime>
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -81,10 +80,11 @@ struct KeyName {
   const char* text;
 };
 constexpr KeyName kKeys[] = {
-    {"Return", Qt::Key_Return, "\r"}, {"Enter", Qt::Key_Enter, "\r"},   {"Left", Qt::Key_Left, ""},
-    {"Right", Qt::Key_Right, ""},     {"Up", Qt::Key_Up, ""},           {"Down", Qt::Key_Down, ""},
-    {"PageUp", Qt::Key_PageUp, ""},   {"PageDown", Qt::Key_PageDown, ""}, {"Home", Qt::Key_Home, ""},
-    {"End", Qt::Key_End, ""},
+    {"Return", Qt::Key_Return, "\r"}, {"Enter", Qt::Key_Enter, "\r"},
+    {"Left", Qt::Key_Left, ""},       {"Right", Qt::Key_Right, ""},
+    {"Up", Qt::Key_Up, ""},           {"Down", Qt::Key_Down, ""},
+    {"PageUp", Qt::Key_PageUp, ""},   {"PageDown", Qt::Key_PageDown, ""},
+    {"Home", Qt::Key_Home, ""},       {"End", Qt::Key_End, ""},
 };
 
 }  // namespace
@@ -245,7 +245,9 @@ void DescribeMenu(const QMenu& menu, const QString& path, std::vector<std::strin
 DrawnColors ColorsOf(VisualControl& control) {
   RequireUiThread();
   const QWidget& widget = WidgetOf(control);
-  const QPalette::ColorGroup group = !widget.isEnabled() ? QPalette::Disabled : widget.isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+  const QPalette::ColorGroup group = !widget.isEnabled()       ? QPalette::Disabled
+                                     : widget.isActiveWindow() ? QPalette::Active
+                                                               : QPalette::Inactive;
   const ColorRoles roles = RolesOf(widget);
   return {Packed(widget.palette().color(group, roles.text)), Packed(widget.palette().color(group, roles.background))};
 }
