@@ -10,6 +10,7 @@
 #include "platform/ColorGroup.h"
 #include "platform/Controls.h"
 #include "platform/DropPayload.h"
+#include "platform/FileKind.h"
 #include "platform/Property.h"
 
 namespace platform {
@@ -97,7 +98,7 @@ class AppWindow : public PropertyHolder, public std::enable_shared_from_this<App
  private:
   std::unique_ptr<Native> native_;
   std::vector<std::pair<std::string, std::shared_ptr<Control>>> controls_;
-  std::vector<std::string> acceptedKinds_;
+  FileKindSet acceptedKinds_;
   bool open_ = false;
 };
 

@@ -10,6 +10,7 @@
 
 #include "platform/ColorGroup.h"
 #include "platform/DropPayload.h"
+#include "platform/FileKind.h"
 #include "platform/Errors.h"
 #include "platform/Property.h"
 
@@ -68,7 +69,7 @@ class VisualControl : public Control {
 
  private:
   std::unique_ptr<Native> native_;
-  std::vector<std::string> acceptedKinds_;
+  FileKindSet acceptedKinds_;
   std::vector<DropObjectHandler> dropHandlers_;
 };
 

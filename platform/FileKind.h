@@ -45,4 +45,15 @@ class FileKind {
   bool registered_ = false;
 };
 
+// The file kinds, known by name, that a window or control accepts as drops.
+class FileKindSet {
+ public:
+  void Add(const std::string& kindName);
+  // Whether the file name is of one of the kinds.
+  bool Matches(const std::string& fileName) const;
+
+ private:
+  std::vector<std::string> names_;
+};
+
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "platform/Errors.h"
 #include "platform/FileItem.h"
 #include "platform/NumberText.h"
+#include "WindowDefaults.h"
 #include "support/TestSupport.h"
 
 using FFmpegMastering::Arguments;
@@ -23,25 +24,6 @@ using platform::DefaultNumberText;
 using platform::FileItem;
 
 namespace {
-
-// The record the window builds when no control was changed.
-std::shared_ptr<MasterSettings> WindowDefaults() {
-  auto settings = std::make_shared<MasterSettings>();
-  settings->BassDB = 1.5;
-  settings->ClickSensitivity = 5.0;
-  settings->Compression = 4.0;
-  settings->InaudibleThresholdDB = -65.0;
-  settings->MidsDB = 0.0;
-  settings->NoiseGateDB = -60.0;
-  settings->OutputCeilingDB = -4.0;
-  settings->TrebleDB = 1.0;
-  settings->TrimThresholdDB = -26.0;
-  settings->Normalize = true;
-  settings->RemoveClicks = true;
-  settings->RemoveInaudibleAudio = true;
-  settings->TrimDeadSpace = true;
-  return settings;
-}
 
 const std::string kSource = "/music/03 - Song.mp3";
 const std::string kDestination = "/music/Song_mastered.wav";

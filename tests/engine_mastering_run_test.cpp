@@ -13,6 +13,7 @@
 #include "platform/CommandShell.h"
 #include "platform/FileItem.h"
 #include "platform/ResourceFolder.h"
+#include "WindowDefaults.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -48,20 +49,6 @@ class MasteringRunTest : public ::testing::Test {
   testsupport::ScratchFolder scratch{"orvane-run"};
   std::string output;
 };
-
-std::shared_ptr<MasterSettings> WindowDefaults() {
-  auto settings = std::make_shared<MasterSettings>();
-  settings->BassDB = 1.5;
-  settings->ClickSensitivity = 5.0;
-  settings->Compression = 4.0;
-  settings->InaudibleThresholdDB = -65.0;
-  settings->NoiseGateDB = -60.0;
-  settings->OutputCeilingDB = -4.0;
-  settings->TrebleDB = 1.0;
-  settings->TrimThresholdDB = -26.0;
-  settings->Normalize = settings->RemoveClicks = settings->RemoveInaudibleAudio = settings->TrimDeadSpace = true;
-  return settings;
-}
 
 }  // namespace
 

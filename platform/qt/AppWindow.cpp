@@ -523,14 +523,10 @@ void AppWindow::SetBackgroundColor(const ColorGroup& color) {
 
 void AppWindow::AcceptFileDrop(const std::string& kindName) {
   RequireUiThread();
-  if (std::find(acceptedKinds_.begin(), acceptedKinds_.end(), kindName) == acceptedKinds_.end())
-    acceptedKinds_.push_back(kindName);
+  acceptedKinds_.Add(kindName);
 }
 
-bool AppWindow::AcceptsFileDropOf(const std::string& fileName) const {
-  return std::any_of(acceptedKinds_.begin(), acceptedKinds_.end(),
-                     [&fileName](const std::string& kind) { return FileKind::Matches(kind, fileName); });
-}
+bool AppWindow::AcceptsFileDropOf(const std::string& fileName) const { return acceptedKinds_.Matches(fileName); }
 
 int64_t AppWindow::Width() const { return Get<int64_t>(*this, "Width"); }
 int64_t AppWindow::Height() const { return Get<int64_t>(*this, "Height"); }

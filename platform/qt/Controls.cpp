@@ -362,14 +362,10 @@ std::string VisualControl::Tooltip() const { return Get<std::string>(*this, "Too
 
 void VisualControl::AcceptFileDrop(const std::string& kindName) {
   RequireUiThread();
-  if (std::find(acceptedKinds_.begin(), acceptedKinds_.end(), kindName) == acceptedKinds_.end())
-    acceptedKinds_.push_back(kindName);
+  acceptedKinds_.Add(kindName);
 }
 
-bool VisualControl::AcceptsFileDropOf(const std::string& fileName) const {
-  return std::any_of(acceptedKinds_.begin(), acceptedKinds_.end(),
-                     [&fileName](const std::string& kind) { return FileKind::Matches(kind, fileName); });
-}
+bool VisualControl::AcceptsFileDropOf(const std::string& fileName) const { return acceptedKinds_.Matches(fileName); }
 
 void VisualControl::AddDropObjectHandler(DropObjectHandler handler) {
   RequireUiThread();

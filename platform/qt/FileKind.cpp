@@ -2,6 +2,8 @@
 
 #include "platform/FileKind.h"
 
+#include <algorithm>
+
 #include <map>
 
 #include "platform/Errors.h"
@@ -93,5 +95,14 @@ bool FileKind::Matches(const std::string& kindName, const std::string& fileName)
 void FileKind::SetFailingPropertyForTesting(const std::string& property) { FailingProperty() = property; }
 
 void FileKind::ResetRegistryForTesting() { Registry().clear(); }
+
+void FileKindSet::Add(const std::string& kindName) {
+  if (std::find(names_.begin(), names_.end(), kindName) == names_.end()) names_.push_back(kindName);
+}
+
+bool FileKindSet::Matches(const std::string& fileName) const {
+  return std::any_of(names_.begin(), names_.end(),
+                     [&fileName](const std::string& kind) { return FileKind::Matches(kind, fileName); });
+}
 
 }  // namespace platform
