@@ -31,6 +31,9 @@ void SimulateTrackClick(ValueSlider& slider, double fraction);
 // Pumps the event loop until the condition holds (true) or the safety limit passes (false).
 bool ProcessEventsUntil(const std::function<bool()>& condition, int64_t safetyLimitMs = 120000);
 void ProcessEvents();
+// Runs the action from the event loop once it next processes events, e.g. once a test has
+// entered the application's own event loop.
+void RunSoon(std::function<void()> action);
 // Renders the window into a PNG file.
 bool SaveScreenshot(AppWindow& window, const std::string& path);
 // The text the control shows on screen, after any fitting to its width.

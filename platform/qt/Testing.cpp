@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <chrono>
@@ -26,6 +27,7 @@
 #include "platform/AppWindow.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
+#include "platform/Runtime.h"
 #include "platform/qt/Native.h"
 
 // The toolkit's own entry for a synthetic key press: it offers the key to the shortcuts
@@ -267,6 +269,10 @@ std::vector<std::string> MenuBarLines(AppWindow& window) {
     }
   }
   return lines;
+}
+
+void RunSoon(std::function<void()> action) {
+  QTimer::singleShot(0, qApp, [action = std::move(action)] { Runtime::InvokeHandler(action); });
 }
 
 bool ChooseMenuItem(AppWindow& window, const std::string& menuText, const std::string& entryText) {

@@ -1,0 +1,39 @@
+// The menus of the running application: About and License Agreement do nothing, Quit ends
+// the application with status 0. (A quit lasts for the process: this file is one scenario.)
+
+#include <gtest/gtest.h>
+
+#include "app/Startup.h"
+#include "platform/AppWindow.h"
+#include "platform/Dialogs.h"
+#include "platform/Runtime.h"
+#include "platform/Testing.h"
+#include "ui/main_window/winMain.h"
+
+using platform::testing::ChooseMenuItem;
+
+TEST(QuitByMenu, HelpEntriesDoNothingAndQuitEndsTheApplication) {
+  std::vector<std::string> messages;
+  platform::SetMessageHookForTesting([&](const std::string& text) { messages.push_back(text); });
+  bool helpChosen = false, quitChosen = false;
+  size_t windowsAfterHelp = 0;
+  std::string statusAfterHelp;
+  platform::testing::RunSoon([&] {
+    auto window = winMain();
+    helpChosen = ChooseMenuItem(*window, "&Help", "About") && ChooseMenuItem(*window, "&Help", "License Agreement");
+    platform::testing::ProcessEvents();
+    windowsAfterHelp = platform::OpenWindows().size();
+    statusAfterHelp = window->lblStatus().Text();
+    quitChosen = !platform::Runtime::QuitRequested() && ChooseMenuItem(*window, "&File", "&Quit");
+  });
+
+  char name[] = "orvane-master";
+  char* argv[] = {name, nullptr};
+  char* envp[] = {nullptr};
+  EXPECT_EQ(RunApplication(1, argv, envp), 0);
+  EXPECT_TRUE(helpChosen);
+  EXPECT_EQ(windowsAfterHelp, 1u);
+  EXPECT_EQ(statusAfterHelp, "Status");
+  EXPECT_TRUE(quitChosen);
+  EXPECT_TRUE(messages.empty());
+}
