@@ -52,6 +52,13 @@ DrawnColors ColorsOf(VisualControl& control);
 // The colour of one pixel of the window's content area as it renders now, packed alike.
 uint32_t PixelAt(AppWindow& window, int64_t x, int64_t y);
 
+// What the window's title bar offers, as realised by the toolkit.
+struct TitleBar {
+  std::string title;
+  bool closeButton, minimizeButton, maximizeButton, fullScreenButton, resizeable;
+};
+TitleBar TitleBarOf(AppWindow& window);
+
 // The window's menu bar as shown, one line per entry: the menu's and the entry's texts
 // joined by "/", then a tab and the shortcut when there is one ("&File/&Quit\tCtrl+Q"); a
 // separator reads "&Edit/-".

@@ -71,6 +71,15 @@ TEST_F(LayoutTest, WindowFrameIsAFixedSizeTitledWindow) {
   EXPECT_EQ(window->Property("MinimumHeight"), platform::PropertyValue(int64_t{720}));
   EXPECT_EQ(window->Property("HasMaximizeButton"), platform::PropertyValue(false));
   EXPECT_EQ(window->Property("HasBackgroundColor"), platform::PropertyValue(false));
+
+  const platform::testing::TitleBar bar = platform::testing::TitleBarOf(*window);
+  EXPECT_EQ(bar.title, "Orvane Master");
+  EXPECT_TRUE(bar.closeButton);
+  EXPECT_TRUE(bar.minimizeButton);
+  EXPECT_FALSE(bar.maximizeButton);
+  EXPECT_FALSE(bar.fullScreenButton);
+  EXPECT_FALSE(bar.resizeable);
+  EXPECT_EQ(platform::testing::PixelAt(*window, 730, 5) & 0xFFFFFF, 0xFFFFFFu) << "the background is white";
 }
 
 struct AccessorCase {

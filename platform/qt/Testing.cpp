@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -269,6 +270,15 @@ std::vector<std::string> MenuBarLines(AppWindow& window) {
     }
   }
   return lines;
+}
+
+TitleBar TitleBarOf(AppWindow& window) {
+  const QMainWindow& frame = *window.native().frame;
+  const Qt::WindowFlags flags = frame.windowFlags();
+  const bool fixed = frame.minimumSize() == frame.maximumSize();
+  return {FromQt(frame.windowTitle()), flags.testFlag(Qt::WindowCloseButtonHint),
+          flags.testFlag(Qt::WindowMinimizeButtonHint), flags.testFlag(Qt::WindowMaximizeButtonHint),
+          flags.testFlag(Qt::WindowFullscreenButtonHint), !fixed};
 }
 
 void RunSoon(std::function<void()> action) {

@@ -43,7 +43,7 @@ TEST_F(MainWindowTest, WindowOverheadAgainstTheBareCommand) {
   winMainTestPeer::LoadInputFile(*window, song.string());
 
   // The first run settles the file cache; the two ways then alternate which goes first.
-  constexpr int kRounds = 5;
+  constexpr int kRounds = 7;
   std::vector<double> windowSeconds, shellSeconds;
   for (int round = 0; round <= kRounds; ++round) {
     messages.clear();
@@ -62,6 +62,8 @@ TEST_F(MainWindowTest, WindowOverheadAgainstTheBareCommand) {
     if (round == 0) continue;
     windowSeconds.push_back(viaWindow);
     shellSeconds.push_back(direct);
+    std::printf("round %d (%s first): window %.3f s, shell %.3f s\n", round, shellFirst ? "shell" : "window", viaWindow,
+                direct);
   }
   const double viaWindow = Median(windowSeconds), direct = Median(shellSeconds);
   std::printf("3-minute song, median of %d rounds: window %.3f s, shell %.3f s, overhead %+.1f %%\n", kRounds, viaWindow,
