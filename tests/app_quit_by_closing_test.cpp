@@ -1,32 +1,48 @@
-// Closing the main window while the event loop runs ends the application with status 0.
-// (A quit lasts for the process, so this scenario has a process of its own.)
+// Closing the main window while the event loop runs ends the application with status 0,
+// and a run under way is left to finish. (A quit lasts for the process, so this scenario
+// has a process of its own.)
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "app/Startup.h"
 #include "platform/AppWindow.h"
 #include "platform/Dialogs.h"
+#include "platform/ResourceFolder.h"
 #include "platform/Runtime.h"
 #include "platform/Testing.h"
+#include "support/TestSupport.h"
 #include "ui/main_window/winMain.h"
 
-TEST(QuitByClosing, ClosingTheMainWindowEndsTheApplicationWithStatusZero) {
+namespace fs = std::filesystem;
+
+TEST(QuitByClosing, ClosingTheMainWindowDuringARunQuitsWithStatusZeroAndTheRunFinishes) {
+  testsupport::ScratchFolder scratch("close");
+  const fs::path finished = scratch.Path() / "finished";
+  testsupport::InstallFakeFFmpeg(scratch.Path(), "sleep 1; touch '" + finished.string() + "'\n");
   std::vector<std::string> messages;
   platform::SetMessageHookForTesting([&](const std::string& text) { messages.push_back(text); });
   int finalisersRun = 0;
   platform::Runtime::AddFinaliser([&] { ++finalisersRun; });
-  bool closedFromTheLoop = false;
+  bool runWasUnderWay = false;
   platform::testing::RunSoon([&] {
-    closedFromTheLoop = platform::Runtime::QuitRequested() == false;
-    winMain()->Close();
+    auto window = winMain();
+    window->txtInputPath().SetText((scratch.Path() / "Song.wav").string());
+    window->txtOutputPath().SetText((scratch.Path() / "Song_mastered.wav").string());
+    window->btnMasterSong().Press();
+    runWasUnderWay = !window->btnMasterSong().Enabled();
+    window->Close();
   });
 
   char name[] = "orvane-master";
   char* argv[] = {name, nullptr};
   char* envp[] = {nullptr};
   EXPECT_EQ(RunApplication(1, argv, envp), 0);
-  EXPECT_TRUE(closedFromTheLoop);
+  EXPECT_TRUE(runWasUnderWay);
   EXPECT_EQ(finalisersRun, 1);
   EXPECT_TRUE(platform::OpenWindows().empty());
   EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(platform::testing::ProcessEventsUntil([&] { return fs::exists(finished); }, 30000))
+      << "closing the window does not stop the run";
 }
