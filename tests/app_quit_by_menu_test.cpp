@@ -18,8 +18,10 @@ TEST(QuitByMenu, HelpEntriesDoNothingAndQuitEndsTheApplication) {
   bool helpChosen = false, quitChosen = false;
   size_t windowsAfterHelp = 0;
   std::string statusAfterHelp;
+  std::vector<std::string> menuLines;
   platform::testing::RunSoon([&] {
     auto window = winMain();
+    menuLines = platform::testing::MenuBarLines(*window);
     helpChosen = ChooseMenuItem(*window, "&Help", "About") && ChooseMenuItem(*window, "&Help", "License Agreement");
     platform::testing::ProcessEvents();
     windowsAfterHelp = platform::OpenWindows().size();
@@ -31,6 +33,10 @@ TEST(QuitByMenu, HelpEntriesDoNothingAndQuitEndsTheApplication) {
   char* argv[] = {name, nullptr};
   char* envp[] = {nullptr};
   EXPECT_EQ(RunApplication(1, argv, envp), 0);
+  EXPECT_EQ(menuLines, (std::vector<std::string>{
+                           "&File/&Quit\tCtrl+Q", "&Edit/&Undo\tCtrl+Z", "&Edit/-", "&Edit/Cu&t\tCtrl+X",
+                           "&Edit/&Copy\tCtrl+C", "&Edit/&Paste\tCtrl+V", "&Edit/&Delete", "&Edit/-",
+                           "&Edit/Select &All\tCtrl+A", "&Help/About", "&Help/License Agreement"}));
   EXPECT_TRUE(helpChosen);
   EXPECT_EQ(windowsAfterHelp, 1u);
   EXPECT_EQ(statusAfterHelp, "Status");

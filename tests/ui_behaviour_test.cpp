@@ -283,3 +283,20 @@ TEST_F(MainWindowTest, TheImplicitInstanceIsOneWindowWhileItIsOpen) {
   EXPECT_EQ(first, window) << "the open main window is found, not a second one made";
   EXPECT_EQ(first->_ImplicitReference.lock(), first);
 }
+
+TEST_F(MainWindowTest, EveryCaptionShowsWholeAndALongStatusStaysOneLine) {
+  for (int64_t i = 0; i < window->ControlCount(); ++i) {
+    auto control = window->ControlAt(i);
+    auto visual = std::dynamic_pointer_cast<platform::VisualControl>(control);
+    if (std::dynamic_pointer_cast<platform::TextLabel>(control) || std::dynamic_pointer_cast<platform::TickBox>(control)) {
+      EXPECT_TRUE(platform::testing::TextFits(*visual)) << control->Name();
+    }
+  }
+  const std::string path = "/" + std::string(40, 'a') + "/" + std::string(200, 'b') + "/Song_mastered.wav";
+  window->lblStatus().SetText("Saved: " + path);
+  const std::string shown = platform::testing::DisplayedText(window->lblStatus());
+  EXPECT_EQ(shown.rfind("Saved: /aaa", 0), 0u) << shown;
+  EXPECT_NE(shown.find("Song_mastered.wav"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find('\n'), std::string::npos);
+  EXPECT_EQ(window->lblStatus().Text(), "Saved: " + path) << "the label keeps its whole text";
+}
