@@ -32,12 +32,8 @@ namespace {
 
 using qt::ClampToInt;
 using qt::Declare;
+using qt::Get;
 using qt::ToQt;
-
-template <class T>
-T Get(const PropertyHolder& holder, const char* name) {
-  return std::get<T>(holder.Property(name));
-}
 
 bool SameName(const std::string& a, const std::string& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {

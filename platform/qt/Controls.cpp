@@ -154,14 +154,10 @@ namespace {
 
 using qt::ClampToInt;
 using qt::Declare;
+using qt::Get;
 using qt::FromQt;
 using qt::ToQt;
 using qt::WidgetOf;
-
-template <class T>
-T Get(const PropertyHolder& holder, const char* name) {
-  return std::get<T>(holder.Property(name));
-}
 
 template <class Widget>
 Widget& As(const VisualControl& control) {

@@ -41,6 +41,12 @@ inline QString ToQt(const std::string& text) { return QString::fromUtf8(text.dat
 inline std::string FromQt(const QString& text) { return text.toStdString(); }
 int ClampToInt(int64_t value);
 
+// A property's current value, of the type it is declared with.
+template <class T>
+T Get(const PropertyHolder& holder, const char* name) {
+  return std::get<T>(holder.Property(name));
+}
+
 // A property of a kind: how setting it acts on the widget, how it is read when not from
 // what was stored, and what it reads before it is first set.
 inline PropertyDescriptor Declare(const char* name, PropertyType type,
