@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestSupport.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,7 +24,7 @@ using platform::PropertyRecord;
 using platform::PropertyType;
 using platform::PropertyValue;
 
-std::string Bytes(std::initializer_list<unsigned char> bytes) { return std::string(bytes.begin(), bytes.end()); }
+using testsupport::Bytes;
 
 PropertyEntry Int(const char* name, int64_t value) { return {name, value}; }
 PropertyEntry Flag(const char* name, bool value) { return {name, value}; }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestSupport.h"
+
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -24,7 +26,7 @@ std::shared_ptr<platform::Control> ControlOfRowKind(class winMain& window, const
       row);
 }
 
-std::string Bytes(std::initializer_list<unsigned char> bytes) { return std::string(bytes.begin(), bytes.end()); }
+using testsupport::Bytes;
 
 TEST(PropertyRecords, SecondBatchRecordsHaveTheirLengthsAndReadBackWhole) {
   struct Expected {

@@ -3,11 +3,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <locale>
 #include <string>
 #include <vector>
 
 namespace testsupport {
+
+// A byte string written out byte by byte.
+inline std::string Bytes(std::initializer_list<unsigned char> bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 // A fresh folder under the system's temporary folder, removed with the object.
 class ScratchFolder {
