@@ -68,6 +68,7 @@ void _NewAppInstance() {
   app->Constructor();
   platform::RegisterApplication(app);
   app->SetVersionData(1, 0, 0, 0, 3, "Orvane Software", "1.0.0.0", "");
+  app->SetDisplayName("Orvane Master");
   app->SetMenuBar(MainMenuBar());
 }
 

@@ -16,7 +16,11 @@ class AppBase {
   AppBase();
   virtual ~AppBase();
 
-  // The version data, in this order; set once at start-up.
+  // The name boxes and dialogs carry in their titles.
+  void SetDisplayName(const std::string& name);
+
+  // The version data, in this order; set once at start-up. The short version is also the
+  // toolkit's application version.
   void SetVersionData(int64_t majorVersion, int64_t minorVersion, int64_t bugVersion,
                       int64_t nonReleaseVersion, int64_t stageCode, const std::string& longVersion,
                       const std::string& shortVersion, const std::string& packageInfo);

@@ -15,7 +15,8 @@ class RuntimeException;
 namespace Runtime {
 
 // Initialises the run time with the process's arguments and environment (the framework's
-// application instance is created here when there is none yet).
+// application instance is created here when there is none yet). Of the arguments, the
+// toolkit is handed only the program's name.
 void Initialise(int argc, char** argv, char** envp, char** apple);
 
 // Runs the initialisers in order, all of them; the first run-time error that one raises

@@ -10,6 +10,7 @@ namespace platform {
 class AppWindow;
 class VisualControl;
 class ValueSlider;
+class ProgressMeter;
 }  // namespace platform
 
 namespace platform::testing {
@@ -51,6 +52,11 @@ struct DrawnColors {
 DrawnColors ColorsOf(VisualControl& control);
 // The colour of one pixel of the window's content area as it renders now, packed alike.
 uint32_t PixelAt(AppWindow& window, int64_t x, int64_t y);
+
+// Whether the meter shows its busy state now: the block moving along it.
+bool ShowsBusy(ProgressMeter& meter);
+// The meter as it renders now, as PNG bytes, to compare two moments.
+std::string RenderedImage(VisualControl& control);
 
 // What the window's title bar offers, as realised by the toolkit.
 struct TitleBar {

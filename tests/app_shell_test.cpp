@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -316,6 +317,8 @@ TEST_F(StartupTest, StartsTheApplicationWithItsVersionDataMenuBarFileTypeAndWind
     EXPECT_EQ(app->LongVersion(), "Orvane Software");
     EXPECT_EQ(app->ShortVersion(), "1.0.0.0");
     EXPECT_EQ(app->PackageInfo(), "");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Orvane Master") << "the name boxes carry";
+    EXPECT_EQ(QCoreApplication::applicationVersion(), "1.0.0.0");
     ASSERT_TRUE(app->MenuBar());
     EXPECT_EQ(app->MenuBar(), MainMenuBar::_implicitInstance);
     ExpectCompleteBar(*app->MenuBar());

@@ -342,6 +342,22 @@ TEST_F(WindowTest, ProgressMeterIgnoresValuesWhileIndeterminate) {
   EXPECT_EQ(meter.Value(), 0);
 }
 
+// The busy state is a block that moves along the bar, and only while the bar is busy and shown.
+TEST_F(WindowTest, ProgressMeterShowsItsBusyStateOnlyWhileBusyAndShown) {
+  auto& meter = window->Get<platform::ProgressMeter>("Meter");
+  EXPECT_FALSE(ui::ShowsBusy(meter));
+  meter.SetIndeterminate(true);
+  EXPECT_TRUE(ui::ShowsBusy(meter));
+  const std::string before = ui::RenderedImage(meter);
+  EXPECT_TRUE(ui::ProcessEventsUntil([&] { return ui::RenderedImage(meter) != before; }, 20000)) << "the block moves";
+  meter.SetProperty("Visible", false);
+  EXPECT_FALSE(ui::ShowsBusy(meter));
+  meter.SetProperty("Visible", true);
+  EXPECT_TRUE(ui::ShowsBusy(meter));
+  meter.SetIndeterminate(false);
+  EXPECT_FALSE(ui::ShowsBusy(meter));
+}
+
 TEST_F(WindowTest, PathFieldAndLabelsDrawBlackOnWhiteEnabledOrNot) {
   auto& field = window->Get<platform::EntryField>("Field");
   auto& label = window->Get<platform::TextLabel>("Caption");

@@ -5,6 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QAccessible>
+
+#include "platform/qt/Native.h"
+
 #include "MainWindowFixture.h"
 
 namespace fs = std::filesystem;
@@ -161,6 +165,45 @@ TEST_F(MainWindowTest, ADropLoadsTheFirstAudioFileThatIsNoFolder) {
   EXPECT_EQ(window->txtInputPath().Text(), first.string());
   EXPECT_EQ(window->txtOutputPath().Text(), (folder.Path() / "First_mastered.wav").string());
   EXPECT_TRUE(messages.empty());
+}
+
+// Only this machine's files count: a file URL that names another host is passed over like
+// an item without a file, and localhost is this machine.
+TEST_F(MainWindowTest, ADropOfAFileOnAnotherHostIsPassedOver) {
+  testsupport::ScratchFolder folder("hosts");
+  const fs::path loaded = folder.Path() / "Loaded.wav";
+  const fs::path local = folder.Path() / "Local.wav";
+  for (const auto& file : {loaded, local}) std::ofstream(file) << "x";
+  DropOn("", {Url(loaded)});
+
+  DropOn("lblStatus", {"file://fileserver/share/Song.wav"});
+  EXPECT_EQ(window->txtInputPath().Text(), loaded.string());
+  EXPECT_EQ(window->txtOutputPath().Text(), (folder.Path() / "Loaded_mastered.wav").string());
+  EXPECT_TRUE(messages.empty());
+
+  DropOn("lblStatus", {"file://fileserver/share/Song.wav", "file://localhost" + Url(local).substr(7)});
+  EXPECT_EQ(window->txtInputPath().Text(), local.string());
+  EXPECT_EQ(window->txtOutputPath().Text(), (folder.Path() / "Local_mastered.wav").string());
+  EXPECT_TRUE(messages.empty());
+}
+
+// Assistive technology reads every label as a label whose name is its text, as it stands.
+TEST_F(MainWindowTest, LabelsShowTheirTextToAssistiveTechnology) {
+  const auto accessible = [](platform::TextLabel& label) {
+    return QAccessible::queryAccessibleInterface(label.native().widget.data());
+  };
+  QAccessibleInterface* ceiling = accessible(window->lblOutputCeilingValue());
+  ASSERT_TRUE(ceiling);
+  EXPECT_EQ(ceiling->role(), QAccessible::StaticText);
+  EXPECT_EQ(ceiling->text(QAccessible::Name), "-4.0 dB");
+
+  platform::testing::FocusControl(window->sldOutputCeiling());
+  SimulateKey(*window, "Right");
+  EXPECT_EQ(ceiling->text(QAccessible::Name), "-3.9 dB");
+  testsupport::ScratchFolder folder("accessible");
+  winMainTestPeer::LoadInputFile(*window, (folder.Path() / "Song.wav").string());
+  EXPECT_EQ(accessible(window->lblStatus())->text(QAccessible::Name), "Ready to master.");
+  EXPECT_EQ(accessible(window->lblTrimThreshold())->text(QAccessible::Name), "Trim threshold dB");
 }
 
 TEST_F(MainWindowTest, MasterSongNeedsBothPaths) {

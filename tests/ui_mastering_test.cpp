@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "MainWindowFixture.h"
 
@@ -51,6 +52,7 @@ TEST_F(MasteringRunTest, MastersASongWhileTheWindowStaysLive) {
   platform::testing::SimulateClick(window->btnMasterSong());
   EXPECT_FALSE(window->btnMasterSong().Enabled());
   EXPECT_TRUE(window->prgMastering().Indeterminate());
+  EXPECT_TRUE(platform::testing::ShowsBusy(window->prgMastering()));
   EXPECT_EQ(window->lblStatus().Text(), "Mastering audio...");
   ASSERT_EQ(logEntries.size(), 1u);
   const std::string command = logEntries[0];
@@ -64,6 +66,7 @@ TEST_F(MasteringRunTest, MastersASongWhileTheWindowStaysLive) {
   EXPECT_EQ(messages, std::vector<std::string>{"Mastered file saved successfully."});
   EXPECT_EQ(window->prgMastering().Value(), 100);
   EXPECT_FALSE(window->prgMastering().Indeterminate());
+  EXPECT_FALSE(platform::testing::ShowsBusy(window->prgMastering()));
   EXPECT_EQ(window->lblStatus().Text(), "Saved: " + destination.string());
   EXPECT_TRUE(window->btnMasterSong().Enabled());
   EXPECT_EQ(logEntries, std::vector<std::string>{command}) << "one log entry for the run";
@@ -135,4 +138,33 @@ TEST_F(MasteringRunTest, SavedNamesTheFileTheRunWrote) {
   EXPECT_EQ(window->txtOutputPath().Text(), (scratch.Path() / "later.wav").string());
   EXPECT_EQ(window->lblStatus().Text(), "Saved: " + written);
   EXPECT_EQ(winMainTestPeer::Output(*window), "working\n");
+}
+
+// On Linux a file name is bytes: a song whose name is not valid UTF-8 keeps them from the
+// drop to the shell, and the command that reaches /bin/sh is the one that was logged.
+TEST_F(MasteringRunTest, ASongWhoseNameIsNotUtf8IsMasteredFromADrop) {
+  testsupport::ScratchFolder scratch("bytes");
+  testsupport::InstallBundledFFmpeg(scratch.Path() / "resources");
+  const std::string latin1Name = "caf\xE9";
+  const fs::path song = scratch.Path() / (latin1Name + ".wav");
+  testsupport::GenerateSong(song, 0.5, 1.0, 0.5);
+  const fs::path received = scratch.Path() / "received command";
+  const fs::path recordingShell = scratch.Path() / "recording-sh";
+  std::ofstream(recordingShell) << "#!/bin/sh\nprintf '%s' \"$2\" > '" << received.string() << "'\nexec /bin/sh -c \"$2\"\n";
+  fs::permissions(recordingShell, fs::perms::owner_all);
+  platform::CommandShell::SetShellProgramForTesting(recordingShell.string());
+
+  DropOn("txtOutputPath", {Url(song)});
+  ASSERT_EQ(window->txtInputPath().Text(), song.string());
+  const fs::path destination = scratch.Path() / (latin1Name + "_mastered.wav");
+  ASSERT_EQ(window->txtOutputPath().Text(), destination.string());
+  MasterAndWait();
+
+  EXPECT_EQ(messages.back(), "Mastered file saved successfully.");
+  EXPECT_TRUE(fs::exists(destination));
+  ASSERT_EQ(logEntries.size(), 1u);
+  std::ifstream receivedFile(received, std::ios::binary);
+  const std::string receivedCommand((std::istreambuf_iterator<char>(receivedFile)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(receivedCommand, logEntries[0]);
+  EXPECT_NE(receivedCommand.find(latin1Name + ".wav\""), std::string::npos);
 }

@@ -3,6 +3,7 @@
 #include "platform/AppBase.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <filesystem>
 #include <system_error>
 
@@ -40,6 +41,11 @@ void AppBase::SetVersionData(int64_t majorVersion, int64_t minorVersion, int64_t
   longVersion_ = longVersion;
   shortVersion_ = shortVersion;
   packageInfo_ = packageInfo;
+  if (QCoreApplication::instance()) QCoreApplication::setApplicationVersion(QString::fromStdString(shortVersion));
+}
+
+void AppBase::SetDisplayName(const std::string& name) {
+  if (QCoreApplication::instance()) QGuiApplication::setApplicationDisplayName(QString::fromStdString(name));
 }
 
 void AppBase::SetMenuBar(std::shared_ptr<MenuBarBase> menuBar) { menuBar_ = std::move(menuBar); }

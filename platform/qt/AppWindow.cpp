@@ -24,6 +24,7 @@
 #include "platform/FileKind.h"
 #include "platform/Menus.h"
 #include "platform/Runtime.h"
+#include "platform/qt/FileUrl.h"
 #include "platform/qt/Native.h"
 
 namespace platform {
@@ -117,16 +118,16 @@ struct DraggedFile {
   std::string name;
 };
 
-// The local files a drag carries, in the drag's order; other URLs are no files.
+// The local files a drag carries, in the drag's order; other URLs, files on other hosts
+// included, are no files.
 std::vector<DraggedFile> DraggedFiles(const QMimeData* data) {
   std::vector<DraggedFile> files;
   if (!data) return files;
   for (const QUrl& url : data->urls()) {
-    if (!url.isLocalFile()) continue;
-    const QString path = url.toLocalFile();
-    QString name = url.fileName();
-    if (name.isEmpty()) name = url.adjusted(QUrl::StripTrailingSlash).fileName();  // a folder's URL
-    files.push_back({qt::FromQt(path), qt::FromQt(name)});
+    std::optional<std::string> path = qt::LocalPathOf(url);
+    if (!path) continue;
+    while (path->size() > 1 && path->back() == '/') path->pop_back();  // a folder's URL
+    files.push_back({*path, path->substr(path->rfind('/') + 1)});
   }
   return files;
 }

@@ -10,7 +10,9 @@
 #include <QProcess>
 #include <QStringDecoder>
 #include <QTimer>
+#include <array>
 #include <climits>
+#include <memory>
 
 #include "platform/Errors.h"
 #include "platform/Runtime.h"
@@ -30,14 +32,37 @@ CommandShell::Interceptor& TheInterceptor() {
   return interceptor;
 }
 
+// The words the shell is started with, made before the fork: the child may only use them.
+class ShellWords {
+ public:
+  ShellWords(std::string program, std::string command) : program_(std::move(program)), command_(std::move(command)) {
+    words_ = {program_.data(), option_.data(), command_.data(), nullptr};
+  }
+  ShellWords(const ShellWords&) = delete;
+  ShellWords& operator=(const ShellWords&) = delete;
+  const char* Program() const { return program_.c_str(); }
+  char* const* Words() const { return words_.data(); }
+
+ private:
+  std::string program_, option_ = "-c", command_;
+  std::array<char*, 4> words_{};
+};
+
 // The shell leads a process group of its own, so that a kill reaches the commands it
-// started as well (dash forks even for the last command of -c).
+// started as well (dash forks even for the last command of -c). The child starts the shell
+// itself: QProcess would hand it the command re-encoded as UTF-8, which replaces the bytes
+// of a file name that is not valid UTF-8. Should that start fail, QProcess's own start
+// reports the failure.
 void Configure(QProcess& process, const std::string& command) {
+  auto words = std::make_shared<const ShellWords>(ShellProgram(), command);
   process.setProgram(QString::fromStdString(ShellProgram()));
   process.setArguments({QStringLiteral("-c"), QString::fromStdString(command)});
   process.setProcessChannelMode(QProcess::MergedChannels);
   process.setStandardInputFile(QProcess::nullDevice());
-  process.setChildProcessModifier([] { setpgid(0, 0); });
+  process.setChildProcessModifier([words] {
+    setpgid(0, 0);
+    execv(words->Program(), words->Words());
+  });
 }
 
 void KillCommand(QProcess& process) {

@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionProgressBar>
 #include <QStyleOptionSlider>
 #include <algorithm>
 #include <climits>
@@ -115,26 +116,16 @@ void TickWidget::Refit() { setFont(ShrunkToFit(asked_, text(), CaptionWidth()));
 
 // ---- LabelWidget ------------------------------------------------------------------------
 
-void LabelWidget::SetText(const QString& text) {
-  text_ = text;
-  update();
-}
-
-void LabelWidget::SetAlignment(Qt::Alignment alignment) {
-  alignment_ = alignment;
-  update();
-}
-
-void LabelWidget::SetMultiLine(bool on) {
-  multiLine_ = on;
-  update();
+LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  setAlignment(Qt::AlignLeft);
 }
 
 LabelWidget::Fitted LabelWidget::Fit() const {
   const int available = contentsRect().width();
-  if (multiLine_) return {font(), text_};
-  const QFont font = ShrunkToFit(this->font(), text_, available);
-  return {font, QFontMetrics(font).elidedText(text_, Qt::ElideMiddle, available)};
+  if (wordWrap()) return {font(), text()};
+  const QFont font = ShrunkToFit(this->font(), text(), available);
+  return {font, QFontMetrics(font).elidedText(text(), Qt::ElideMiddle, available)};
 }
 
 void LabelWidget::paintEvent(QPaintEvent*) {
@@ -143,9 +134,68 @@ void LabelWidget::paintEvent(QPaintEvent*) {
   painter.setPen(palette().color(group, QPalette::WindowText));
   const Fitted fitted = Fit();
   painter.setFont(fitted.font);
-  const Qt::Alignment vertical = multiLine_ ? Qt::AlignTop : Qt::AlignVCenter;
-  const int flags = static_cast<int>(alignment_ | vertical) | (multiLine_ ? Qt::TextWordWrap : Qt::TextSingleLine);
+  const Qt::Alignment vertical = wordWrap() ? Qt::AlignTop : Qt::AlignVCenter;
+  const int flags = static_cast<int>(Alignment() | vertical) | (wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine);
   painter.drawText(contentsRect(), flags, fitted.text);
+}
+
+// ---- MeterWidget ------------------------------------------------------------------------
+
+MeterWidget::MeterWidget(QWidget* parent) : QProgressBar(parent) {
+  setTextVisible(false);
+  timer_.setInterval(kStepMilliseconds);
+  timer_.setTimerType(Qt::CoarseTimer);
+  QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+    step_ = (step_ + 1) % (2 * (kPositions - 1));
+    update();
+  });
+}
+
+void MeterWidget::SetBusy(bool on) {
+  busy_ = on;
+  step_ = 0;
+  FollowVisibility();
+  update();
+}
+
+void MeterWidget::FollowVisibility() {
+  if (busy_ && isVisible()) {
+    if (!timer_.isActive()) timer_.start();
+  } else {
+    timer_.stop();
+  }
+}
+
+void MeterWidget::showEvent(QShowEvent* event) {
+  QProgressBar::showEvent(event);
+  FollowVisibility();
+}
+
+void MeterWidget::hideEvent(QHideEvent* event) {
+  QProgressBar::hideEvent(event);
+  FollowVisibility();
+}
+
+QRect MeterWidget::BlockRect() const {
+  const QRect track = rect().adjusted(2, 2, -2, -2);
+  const int width = std::max(4, track.width() / 5);
+  const int position = step_ < kPositions ? step_ : 2 * (kPositions - 1) - step_;
+  const int left = track.left() + (track.width() - width) * position / (kPositions - 1);
+  return QRect(left, track.top(), width, track.height());
+}
+
+// Busy: the empty bar with the block on it, in the colour the bar fills with.
+void MeterWidget::paintEvent(QPaintEvent* event) {
+  if (!busy_) {
+    QProgressBar::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  QStyleOptionProgressBar option;
+  initStyleOption(&option);
+  option.progress = option.minimum;
+  style()->drawControl(QStyle::CE_ProgressBarGroove, &option, &painter, this);
+  painter.fillRect(BlockRect(), palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Highlight));
 }
 
 }  // namespace qt
@@ -658,10 +708,7 @@ const PropertyTable& TextLabel::Properties() const {
 
 // ---- ProgressMeter ----------------------------------------------------------------------
 
-ProgressMeter::ProgressMeter(AppWindow& window) : VisualControl(window, NewNative<QProgressBar>(window)) {
-  As<QProgressBar>(*this).setTextVisible(false);
-  Show();
-}
+ProgressMeter::ProgressMeter(AppWindow& window) : VisualControl(window, NewNative<qt::MeterWidget>(window)) { Show(); }
 
 void ProgressMeter::SetValue(double value) {
   RequireUiThread();
@@ -684,13 +731,11 @@ void ProgressMeter::SetIndeterminate(bool on) {
   Show();
 }
 
-// The meter keeps its own value, maximum and mode; the bar's empty range only draws the busy state.
+// The meter keeps its own value, maximum and mode; the bar shows the value, or that it is busy.
 void ProgressMeter::Show() {
-  auto& bar = As<QProgressBar>(*this);
-  if (indeterminate_) {
-    bar.setRange(0, 0);
-    return;
-  }
+  auto& bar = As<qt::MeterWidget>(*this);
+  bar.SetBusy(indeterminate_);
+  if (indeterminate_) return;
   const int maximum = std::max(0, ClampToInt(maximum_));
   bar.setRange(0, maximum);
   bar.setValue(static_cast<int>(std::clamp(std::lround(value_), 0L, static_cast<long>(maximum))));

@@ -20,7 +20,13 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <optional>
+
+#include "platform/AppWindow.h"
+#include "platform/qt/FileUrl.h"
+#include "platform/qt/Native.h"
 
 namespace platform {
 namespace {
@@ -46,6 +52,16 @@ SaveFileHook& SaveFileHookSlot() {
 
 QString DialogTitle() { return QGuiApplication::applicationDisplayName(); }
 
+// Every box and dialog belongs to the main window while one is open. Without a parent it
+// would be a top-level window of its own, and closing it could end the application as its
+// last window; the active window is no substitute, as there is none while another program
+// holds the focus.
+QWidget* DialogParent() {
+  const std::vector<std::shared_ptr<AppWindow>> open = OpenWindows();
+  if (!open.empty()) return open.front()->native().frame.get();
+  return QApplication::activeWindow();
+}
+
 bool IsLongText(const QString& text) {
   return text.size() > kLongTextCharacters || text.count(QLatin1Char('\n')) > kLongTextLines;
 }
@@ -56,7 +72,7 @@ QRect AvailableScreenArea(const QWidget* widget) {
 }
 
 void ShowShortMessage(const QString& text) {
-  QMessageBox box(QApplication::activeWindow());
+  QMessageBox box(DialogParent());
   box.setWindowTitle(DialogTitle());
   box.setTextFormat(Qt::PlainText);
   box.setText(text);
@@ -67,7 +83,7 @@ void ShowShortMessage(const QString& text) {
 // The first line as the message, the whole text in a read-only view that scrolls, and an OK
 // button below it; the dialog is sized to fit the screen so that the button stays reachable.
 void ShowLongMessage(const QString& text) {
-  QDialog dialog(QApplication::activeWindow());
+  QDialog dialog(DialogParent());
   dialog.setObjectName(kLongMessageName);
   dialog.setWindowTitle(DialogTitle());
 
@@ -175,21 +191,24 @@ void ShowMessage(const std::string& text) {
     ShowShortMessage(message);
 }
 
+// The dialogs answer with a URL, from which the path is taken with its file name's bytes
+// (where the dialog is the toolkit's own, it has already read the name as Unicode text).
+const QStringList kLocalFiles{QStringLiteral("file")};
+
 FileItemPtr OpenFilePrompt(const std::string& filter) {
   if (OpenFileHookSlot()) return OpenFileHookSlot()(filter);
-  const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(),
-                                                    QString::fromStdString(filter));
-  if (path.isEmpty()) return nullptr;
-  return FileItem::FromNativePath(path.toStdString());
+  const QUrl chosen = QFileDialog::getOpenFileUrl(DialogParent(), QString(), QUrl(), QString::fromStdString(filter),
+                                                  nullptr, {}, kLocalFiles);
+  const std::optional<std::string> path = qt::LocalPathOf(chosen);
+  return path ? FileItem::FromNativePath(*path) : nullptr;
 }
 
 FileItemPtr SaveFilePrompt(const std::string& filter, const std::string& defaultName) {
   if (SaveFileHookSlot()) return SaveFileHookSlot()(filter, defaultName);
-  const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(),
-                                                    QString::fromStdString(defaultName),
-                                                    QString::fromStdString(filter));
-  if (path.isEmpty()) return nullptr;
-  return FileItem::FromNativePath(path.toStdString());
+  const QUrl chosen = QFileDialog::getSaveFileUrl(DialogParent(), QString(), QUrl::fromLocalFile(qt::ToQt(defaultName)),
+                                                  QString::fromStdString(filter), nullptr, {}, kLocalFiles);
+  const std::optional<std::string> path = qt::LocalPathOf(chosen);
+  return path ? FileItem::FromNativePath(*path) : nullptr;
 }
 
 void SetMessageHookForTesting(MessageHook hook) { MessageHookSlot() = std::move(hook); }

@@ -4,11 +4,14 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPalette>
 #include <QPointer>
+#include <QProgressBar>
 #include <QSlider>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -102,30 +105,53 @@ class TickWidget : public QCheckBox {
 };
 
 // A label on one line: a text wider than the label is drawn in a smaller font, down to a
-// readable minimum, and only then shortened in the middle.
-class LabelWidget : public QWidget {
+// readable minimum, and only then shortened in the middle. It is a QLabel underneath, so
+// that assistive technology reads it as a label whose name is its whole text.
+class LabelWidget : public QLabel {
  public:
   struct Fitted {
     QFont font;
     QString text;
   };
 
-  explicit LabelWidget(QWidget* parent) : QWidget(parent) {}
-  void SetText(const QString& text);
-  const QString& Text() const { return text_; }
-  void SetAlignment(Qt::Alignment alignment);
-  Qt::Alignment Alignment() const { return alignment_; }
-  void SetMultiLine(bool on);
+  explicit LabelWidget(QWidget* parent);
+  void SetText(const QString& text) { setText(text); }
+  QString Text() const { return text(); }
+  void SetAlignment(Qt::Alignment alignment) { setAlignment(alignment); }
+  Qt::Alignment Alignment() const { return alignment() & Qt::AlignHorizontal_Mask; }
+  void SetMultiLine(bool on) { setWordWrap(on); }
   // The font and text as drawn at the label's present size.
   Fitted Fit() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+};
+
+// A progress bar whose busy state costs almost nothing. The toolkit's own busy animation
+// repaints at the screen's rate for as long as it lasts; here a block moves along the bar a
+// few times a second, and only while the bar is busy and shown.
+class MeterWidget : public QProgressBar {
+ public:
+  static constexpr int kStepMilliseconds = 250;
+  static constexpr int kPositions = 12;  // places of the block from one end to the other
+
+  explicit MeterWidget(QWidget* parent);
+  void SetBusy(bool on);
+  bool Busy() const { return busy_; }
+  // Whether the block is moving now.
+  bool Moving() const { return timer_.isActive(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
-  QString text_;
-  Qt::Alignment alignment_ = Qt::AlignLeft;
-  bool multiLine_ = false;
+  void FollowVisibility();
+  QRect BlockRect() const;
+  QTimer timer_;
+  bool busy_ = false;
+  int step_ = 0;  // the block goes out and back: 2 * (kPositions - 1) steps
 };
 
 }  // namespace qt

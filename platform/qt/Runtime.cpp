@@ -35,15 +35,19 @@ State& TheState() {
 // The application instance that Initialise makes is never destroyed: windows and menus kept
 // by static holders may be destroyed after main returns, and they need it. QApplication
 // keeps a reference to argc and the argv array, so both live here for good.
-void CreateApplication(int argc, char** argv) {
-  static std::vector<std::string> arguments;
-  static std::vector<char*> argumentPointers;
-  static int argumentCount = 0;
-  for (int i = 0; argv && i < argc; ++i) arguments.emplace_back(argv[i] ? argv[i] : "");
-  for (std::string& argument : arguments) argumentPointers.push_back(argument.data());
-  argumentPointers.push_back(nullptr);
-  argumentCount = static_cast<int>(arguments.size());
-  new QApplication(argumentCount, argumentPointers.data());
+//
+// The toolkit is handed the program's name alone: the application takes no arguments, and
+// the toolkit's own options (-style, -reverse, -qwindowtitle, -platform, ...) would change
+// it. It quits only when asked to (Quit), never because its last window closed: a message
+// box closed while another program holds the focus would otherwise end it.
+void CreateApplication(const char* programName) {
+  static std::string name;
+  static char* argumentPointers[2] = {nullptr, nullptr};
+  static int argumentCount = 1;
+  name = programName ? programName : "";
+  argumentPointers[0] = name.data();
+  auto* application = new QApplication(argumentCount, argumentPointers);
+  application->setQuitOnLastWindowClosed(false);
 }
 
 void WriteToStandardError(const std::string& text) {
@@ -61,7 +65,7 @@ void DefaultUnhandledExceptionHandling(std::exception_ptr exception) {
 }  // namespace
 
 void Initialise(int argc, char** argv, char** /*envp*/, char** /*apple*/) {
-  if (!QCoreApplication::instance()) CreateApplication(argc, argv);
+  if (!QCoreApplication::instance()) CreateApplication(argc > 0 && argv ? argv[0] : nullptr);
 }
 
 void RunInitialisers(const std::vector<std::function<void()>>& initialisers) {

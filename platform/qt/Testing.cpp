@@ -3,6 +3,7 @@
 #include "platform/Testing.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
@@ -270,6 +271,21 @@ std::vector<std::string> MenuBarLines(AppWindow& window) {
     }
   }
   return lines;
+}
+
+bool ShowsBusy(ProgressMeter& meter) {
+  RequireUiThread();
+  auto& bar = static_cast<qt::MeterWidget&>(WidgetOf(meter));
+  return bar.Busy() && bar.Moving();
+}
+
+std::string RenderedImage(VisualControl& control) {
+  RequireUiThread();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  WidgetOf(control).grab().save(&buffer, "PNG");
+  return bytes.toStdString();
 }
 
 TitleBar TitleBarOf(AppWindow& window) {

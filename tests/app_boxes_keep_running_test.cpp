@@ -1,0 +1,108 @@
+// Boxes and dialogs shown while another window holds the focus, from inside the running
+// application: closing one never ends the application. (A quit lasts for the process, so
+// this scenario has a process of its own.)
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QTimer>
+#include <QWindow>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Startup.h"
+#include "platform/AppWindow.h"
+#include "platform/Dialogs.h"
+#include "platform/Runtime.h"
+#include "platform/Testing.h"
+#include "platform/qt/Native.h"
+#include "support/TestSupport.h"
+#include "ui/main_window/winMain.h"
+
+namespace fs = std::filesystem;
+using platform::ShownDialog;
+
+namespace {
+
+// Stands in for another program's window: it takes the focus, so that the application has
+// no active window, and it does not count among the application's own windows.
+std::unique_ptr<QWindow> TakeTheFocusAway(class winMain& window) {
+  auto other = std::make_unique<QWindow>();
+  other->setTransientParent(window.native().frame->windowHandle());
+  other->resize(200, 100);
+  other->show();
+  other->requestActivate();
+  platform::testing::ProcessEventsUntil([&] { return QGuiApplication::focusWindow() == other.get(); }, 5000);
+  return other;
+}
+
+}  // namespace
+
+TEST(BoxesKeepTheApplicationRunning, EveryKindOfBoxAndDialogAndTheEndOfARun) {
+  testsupport::ScratchFolder scratch("boxes");
+  std::vector<ShownDialog> shown;
+  bool focusWasElsewhere = false, stillRunning = false, windowOpen = false, masterSongEnabled = false;
+  std::unique_ptr<QWindow> other;
+
+  platform::testing::RunSoon([&] {
+    auto window = winMain();
+    other = TakeTheFocusAway(*window);
+    focusWasElsewhere = QGuiApplication::focusWindow() == other.get();
+    const auto record = [&](const ShownDialog& dialog) { shown.push_back(dialog); };
+
+    platform::AnswerNextDialogForTesting(record);
+    window->btnMasterSong().Press();  // both fields empty
+    platform::AnswerNextDialogForTesting(record);
+    platform::ShowMessage(std::string(3000, 'x'));
+    platform::AnswerNextDialogForTesting(record, "");
+    window->btnLoadSong().Press();
+    platform::AnswerNextDialogForTesting(record, "");
+    window->btnSaveAs().Press();
+
+    // The end of a run, once a success and once a failure.
+    window->txtInputPath().SetText((scratch.Path() / "Song.wav").string());
+    window->txtOutputPath().SetText((scratch.Path() / "Song_mastered.wav").string());
+    for (const char* script : {"exit 0\n", "exit 3\n"}) {
+      testsupport::InstallFakeFFmpeg(scratch.Path(), script);
+      const size_t before = shown.size();
+      platform::AnswerNextDialogForTesting(record);
+      window->btnMasterSong().Press();
+      platform::testing::ProcessEventsUntil([&] { return shown.size() > before && window->btnMasterSong().Enabled(); },
+                                            10000);
+    }
+
+    // Had a box ended the application, the event loop would be gone before this runs.
+    QTimer::singleShot(200, [&] {
+      stillRunning = true;
+      auto open = platform::ImplicitWindow("winMain.winMain");
+      windowOpen = open && open->IsOpen();
+      masterSongEnabled = windowOpen && winMain()->btnMasterSong().Enabled();
+      platform::Runtime::Quit(7);
+    });
+  });
+
+  char name[] = "orvane-master";
+  char* argv[] = {name, nullptr};
+  char* envp[] = {nullptr};
+  EXPECT_EQ(RunApplication(1, argv, envp), 7);
+  EXPECT_TRUE(focusWasElsewhere);
+  EXPECT_TRUE(stillRunning);
+  EXPECT_TRUE(windowOpen);
+  EXPECT_TRUE(masterSongEnabled);
+
+  std::vector<std::string> kinds, labels;
+  for (const ShownDialog& dialog : shown) {
+    kinds.push_back(dialog.kind);
+    if (dialog.kind == "message") labels.push_back(dialog.label);
+    if (dialog.kind != "open" && dialog.kind != "save") {
+      EXPECT_EQ(dialog.title, "Orvane Master") << dialog.kind;
+    }
+  }
+  EXPECT_EQ(kinds, (std::vector<std::string>{"message", "long message", "open", "save", "message", "message"}));
+  EXPECT_EQ(labels, (std::vector<std::string>{"Please choose both a song file and a destination.",
+                                              "Mastered file saved successfully.",
+                                              "Could not master this file.\n\nFFmpeg returned exit code 3."}));
+}
