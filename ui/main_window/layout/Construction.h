@@ -23,6 +23,9 @@ Kind& ControlOfKind(MainWindow& window, const std::string& name) {
   return platform::Deref(platform::CastControl<Kind>(window._ControlByName(name)));
 }
 
+// The window's own layout record.
+platform::PropertyRecord WindowRecord();
+
 const Placement& PlacementOf(const ControlRow& row);
 Entries EntriesOf(const ControlRow& row);
 platform::PropertyRecord RecordOf(const ControlRow& row);

@@ -2,6 +2,7 @@
 
 #include "platform/ColorGroup.h"
 #include "platform/Property.h"
+#include "ui/main_window/layout/Construction.h"
 #include "ui/main_window/layout/ControlRecords.h"
 #include "ui/main_window/winMain.h"
 
@@ -27,7 +28,9 @@ const layout::Entries& WindowEntries() {
 
 }  // namespace
 
+platform::PropertyRecord layout::WindowRecord() { return platform::PropertyRecord::Encode(WindowEntries()); }
+
 void winMain::_Layout() {
   SetBackgroundColor(platform::ColorGroup::FromColor(platform::kWhite));
-  platform::_SetProperties(*this, platform::PropertyRecord::Encode(WindowEntries()));
+  platform::_SetProperties(*this, layout::WindowRecord());
 }
