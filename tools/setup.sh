@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make qt6-base-dev ffmpeg libgtest-dev libgmock-dev fonts-dejavu-core locales)
+# xvfb and xauth serve the benchmark, which runs on a real X server.
+packages=(cmake g++ make qt6-base-dev ffmpeg libgtest-dev libgmock-dev fonts-dejavu-core locales xvfb xauth)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -12,7 +12,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleOptionProgressBar>
 #include <QStyleOptionSlider>
 #include <algorithm>
 #include <climits>
@@ -184,18 +183,19 @@ QRect MeterWidget::BlockRect() const {
   return QRect(left, track.top(), width, track.height());
 }
 
-// Busy: the empty bar with the block on it, in the colour the bar fills with.
+// Busy: a framed empty track with the block on it, drawn directly. (The style's own groove
+// costs far more for each picture, as it has the toolkit's worker threads help draw it.)
 void MeterWidget::paintEvent(QPaintEvent* event) {
   if (!busy_) {
     QProgressBar::paintEvent(event);
     return;
   }
+  const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
   QPainter painter(this);
-  QStyleOptionProgressBar option;
-  initStyleOption(&option);
-  option.progress = option.minimum;
-  style()->drawControl(QStyle::CE_ProgressBarGroove, &option, &painter, this);
-  painter.fillRect(BlockRect(), palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Highlight));
+  painter.setPen(palette().color(group, QPalette::Mid));
+  painter.setBrush(palette().color(group, QPalette::Base));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  painter.fillRect(BlockRect(), palette().color(group, QPalette::Highlight));
 }
 
 }  // namespace qt
