@@ -1,5 +1,6 @@
 #pragma once
-// Menu entries and the menu bar. A bar is plain data until a window shows it.
+// Menu entries and the menu bar. A bar is plain data until a window shows it; building it is
+// a user-interface operation all the same, done on the user-interface thread only.
 
 #include <functional>
 #include <memory>

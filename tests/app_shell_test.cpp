@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/App.h"
@@ -367,4 +368,39 @@ TEST_F(StartupTest, AnExceptionFromTheUnhandledExceptionHandlerStillEndsThroughT
   EXPECT_EQ(unhandled.size(), 1u);
   EXPECT_EQ(finalisersRun, 1);
   EXPECT_EQ(MainMenuBar::_implicitInstance, nullptr);
+}
+
+// The version data stand before the menu bar is built: when building the bar fails (off the
+// user-interface thread the framework refuses it), the application object holds them already,
+// and the start-up ends there.
+TEST_F(StartupTest, VersionDataAreSetBeforeTheMenuBarIsBuilt) {
+  int status = -1;
+  std::thread([&] { status = Run({}); }).join();
+  EXPECT_EQ(status, 1);
+  ASSERT_EQ(unhandled.size(), 1u);
+  EXPECT_EQ(unhandled[0].rfind("ThreadAccessException: ", 0), 0u) << unhandled[0];
+  std::shared_ptr<class App> app = App();
+  ASSERT_TRUE(app);
+  EXPECT_EQ(app->MajorVersion(), 1);
+  EXPECT_EQ(app->StageCode(), 3);
+  EXPECT_EQ(app->LongVersion(), "Orvane Software");
+  EXPECT_EQ(app->ShortVersion(), "1.0.0.0");
+  EXPECT_EQ(app->MenuBar(), nullptr);
+  EXPECT_EQ(MainMenuBar::_implicitInstance, nullptr);
+  EXPECT_EQ(platform::ImplicitWindow("winMain.winMain"), nullptr);
+  EXPECT_EQ(finalisersRun, 1);
+}
+
+// An error that the initialisers left pending reaches the unhandled-exception handler before
+// _Main takes any step of its own.
+TEST_F(StartupTest, AnErrorLeftByTheInitialisersStopsMainBeforeItsFirstStep) {
+  RunSystemInitialisers();
+  platform::Runtime::Quit(0);  // should the start-up run after all, its event loop ends at once
+  platform::Runtime::RunInitialisers({[] { throw platform::RuntimeException("initialiser failed"); }});
+  _Main();
+  EXPECT_EQ(unhandled, std::vector<std::string>{"RuntimeException: initialiser failed"});
+  EXPECT_EQ(FileTypeGroup1::InputAudio(), nullptr);
+  EXPECT_FALSE(FileKind::IsRegistered("All Audio"));
+  EXPECT_EQ(MainMenuBar::_implicitInstance, nullptr);
+  EXPECT_EQ(platform::ImplicitWindow("winMain.winMain"), nullptr);
 }

@@ -20,7 +20,6 @@
 using FFmpegMastering::Arguments;
 using FFmpegMastering::DBToAmplitude;
 using FFmpegMastering::Quote;
-using platform::DefaultNumberText;
 using platform::FileItem;
 
 namespace {
@@ -84,8 +83,8 @@ std::vector<std::string> WithFirst(const std::string& first, std::vector<std::st
 
 // The argument string for the window's defaults, written out whole.
 std::string ExpectedDefaultArguments() {
-  const std::string ceiling = DefaultNumberText(DBToAmplitude(-4.0));
-  const std::string ratio = DefaultNumberText(4.0 * 0.38 + 1.2);
+  const std::string ceiling = "0.6309573444801932";  // 10 to the power -0.2
+  const std::string ratio = "2.7199999999999998";    // 4.0 * 0.38 + 1.2 in doubles
   const std::string startTrim =
       "silenceremove=start_periods=1:start_duration=0.03:start_threshold=-56dB:start_silence=0.12";
   return "-hide_banner -nostdin -y -i \"/music/03 - Song.mp3\" -vn -af \"" +
@@ -117,8 +116,6 @@ TEST(DBToAmplitude, ConvertsDecibelsToLinearAmplitude) {
 TEST(Arguments, WindowDefaultsGiveTheWholeCommandLine) {
   const std::string expected = ExpectedDefaultArguments();
   EXPECT_EQ(ArgumentsFor(WindowDefaults()), expected);
-  EXPECT_NEAR(ValueOf(DefaultNumberText(4.0 * 0.38 + 1.2)), 2.72, 1e-12);
-  EXPECT_NEAR(ValueOf(DefaultNumberText(DBToAmplitude(-4.0))), 0.630957, 1e-6);
 }
 
 TEST(Arguments, NumbersAreWrittenWithAPointUnderACommaLocale) {

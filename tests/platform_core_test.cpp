@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -287,17 +289,18 @@ class OpeningApp : public platform::AppBase {
   bool raise = false;
 };
 
-TEST(AppBaseTest, KeepsTheVersionData) {
+// Each datum keeps its own place (a value apiece, so that two swapped places show), and the
+// short version is the toolkit's application version.
+TEST(AppBaseTest, EachVersionDatumKeepsItsPlace) {
   platform::AppBase app;
-  app.SetVersionData(1, 0, 0, 0, 3, "Orvane Software", "1.0.0.0", "");
-  EXPECT_EQ(app.MajorVersion(), 1);
-  EXPECT_EQ(app.MinorVersion(), 0);
-  EXPECT_EQ(app.BugVersion(), 0);
-  EXPECT_EQ(app.NonReleaseVersion(), 0);
-  EXPECT_EQ(app.StageCode(), 3);
-  EXPECT_EQ(app.LongVersion(), "Orvane Software");
-  EXPECT_EQ(app.ShortVersion(), "1.0.0.0");
-  EXPECT_EQ(app.PackageInfo(), "");
+  app.SetVersionData(2, 3, 4, 5, 6, "long text", "7.8.9.10", "package");
+  EXPECT_EQ((std::vector<int64_t>{app.MajorVersion(), app.MinorVersion(), app.BugVersion(), app.NonReleaseVersion(),
+                                  app.StageCode()}),
+            (std::vector<int64_t>{2, 3, 4, 5, 6}));
+  EXPECT_EQ(app.LongVersion(), "long text");
+  EXPECT_EQ(app.ShortVersion(), "7.8.9.10");
+  EXPECT_EQ(app.PackageInfo(), "package");
+  EXPECT_EQ(QCoreApplication::applicationVersion().toStdString(), "7.8.9.10");
 }
 
 TEST(AppBaseTest, ExecutableFileIsTheRunningProgram) {

@@ -223,6 +223,17 @@ TEST_F(MainWindowTest, MasterSongNeedsBothPaths) {
   }
 }
 
+// Nothing is trimmed: fields of blanks count as filled, and the run's own checks follow.
+TEST_F(MainWindowTest, FieldsOfBlanksCountAsFilled) {
+  testsupport::ScratchFolder resources("blanks");
+  platform::ResourceFolder::SetLocationForTesting(resources.Path().string());
+  window->txtInputPath().SetText("  ");
+  window->txtOutputPath().SetText(" ");
+  window->btnMasterSong().Press();
+  EXPECT_EQ(messages, std::vector<std::string>{
+                          "The bundled FFmpeg executable was not found. Rebuild this platform's target so its Copy Files step runs."});
+}
+
 TEST_F(MainWindowTest, ReturnPressesMasterSongOnlyWhileItIsEnabled) {
   SimulateKey(*window, "Return");
   EXPECT_EQ(messages, std::vector<std::string>{"Please choose both a song file and a destination."});
@@ -298,16 +309,17 @@ TEST_F(MainWindowTest, NoRunWithoutAnExecutableBundledFFmpeg) {
 }
 
 // ffmpeg's -y would truncate the song while reading it: a destination that is the song
-// itself, under whatever spelling, starts nothing.
+// itself, under whatever spelling or name (a link, a hard link), starts nothing.
 TEST_F(MainWindowTest, TheSongItselfIsNoDestination) {
   testsupport::ScratchFolder folder("same");
   testsupport::InstallFakeFFmpeg(folder.Path(), "exit 0\n");
   const fs::path song = folder.Path() / "Song.wav";
   std::ofstream(song) << "precious";
   fs::create_symlink(song, folder.Path() / "link.wav");
+  fs::create_hard_link(song, folder.Path() / "hard link.wav");
   winMainTestPeer::LoadInputFile(*window, song.string());
   for (const std::string& spelling : {song.string(), (folder.Path() / "link.wav").string(),
-                                      folder.Path().string() + "//./Song.wav"}) {
+                                      (folder.Path() / "hard link.wav").string(), folder.Path().string() + "//./Song.wav"}) {
     messages.clear();
     window->txtOutputPath().SetText(spelling);
     window->btnMasterSong().Press();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -249,6 +250,105 @@ TEST_F(LayoutTest, EveryControlEventReachesTheWindowsHandler) {
     platform::testing::SimulateKey(*window, "Left");
     EXPECT_EQ(window->lblTrimThreshold().Text(), "Trim threshold dB") << slider->Name();
   }
+}
+
+// Records which handler each drop reaches, and with which control, then handles it as the
+// window does.
+class RecordingWindow : public winMain {
+ public:
+  std::vector<std::string> reached;
+
+#define RECORD_DROP(control, Kind)                                                          \
+  void control##_DropObject(Kind& target, DropPayload* payload, int64_t action) override { \
+    reached.push_back(#control "_DropObject on " + target.Name());                          \
+    winMain::control##_DropObject(target, payload, action);                                 \
+  }
+  RECORD_DROP(GroupBox2, FrameBox)
+  RECORD_DROP(sldInaudibleThreshold, ValueSlider)
+  RECORD_DROP(sldTrimThreshold, ValueSlider)
+  RECORD_DROP(sldClickSensitivity, ValueSlider)
+  RECORD_DROP(sldNoiseGate, ValueSlider)
+  RECORD_DROP(sldBass, ValueSlider)
+  RECORD_DROP(sldMids, ValueSlider)
+  RECORD_DROP(sldTreble, ValueSlider)
+  RECORD_DROP(sldCompression, ValueSlider)
+  RECORD_DROP(sldOutputCeiling, ValueSlider)
+  RECORD_DROP(GroupBox1, FrameBox)
+  RECORD_DROP(btnLoadSong, PressButton)
+  RECORD_DROP(txtInputPath, EntryField)
+  RECORD_DROP(btnSaveAs, PressButton)
+  RECORD_DROP(txtOutputPath, EntryField)
+  RECORD_DROP(chkRemoveClicks, TickBox)
+  RECORD_DROP(chkTrimDeadSpace, TickBox)
+  RECORD_DROP(chkNormalize, TickBox)
+  RECORD_DROP(lblTrimThreshold, TextLabel)
+  RECORD_DROP(lblClickSensitivity, TextLabel)
+  RECORD_DROP(lblNoiseGate, TextLabel)
+  RECORD_DROP(lblBass, TextLabel)
+  RECORD_DROP(lblMids, TextLabel)
+  RECORD_DROP(lblTreble, TextLabel)
+  RECORD_DROP(lblCompression, TextLabel)
+  RECORD_DROP(lblOutputCeiling, TextLabel)
+  RECORD_DROP(lblTrimThresholdValue, TextLabel)
+  RECORD_DROP(lblClickSensitivityValue, TextLabel)
+  RECORD_DROP(lblNoiseGateValue, TextLabel)
+  RECORD_DROP(lblBassValue, TextLabel)
+  RECORD_DROP(lblMidsValue, TextLabel)
+  RECORD_DROP(lblTrebleValue, TextLabel)
+  RECORD_DROP(lblCompressionValue, TextLabel)
+  RECORD_DROP(lblOutputCeilingValue, TextLabel)
+  RECORD_DROP(btnMasterSong, PressButton)
+  RECORD_DROP(prgMastering, ProgressMeter)
+  RECORD_DROP(lblStatus, TextLabel)
+  RECORD_DROP(lblInaudibleThreshold, TextLabel)
+  RECORD_DROP(lblInaudibleThresholdValue, TextLabel)
+  RECORD_DROP(chkRemoveInaudibleAudio, TickBox)
+#undef RECORD_DROP
+
+  void Event_DropObject(DropPayload* payload, int64_t action) override {
+    reached.push_back("Event_DropObject");
+    winMain::Event_DropObject(payload, action);
+  }
+};
+
+// A song dropped at the centre of a control reaches that control's own handler; a drop on a
+// frame's free area reaches the frame's, one beside every control the window's.
+TEST_F(LayoutTest, ADropReachesTheHandlerOfTheControlUnderIt) {
+  struct DropCase {
+    const char* control;
+    int64_t x, y;
+  };
+  const DropCase cases[] = {
+      {"GroupBox2", 700, 530},           {"sldInaudibleThreshold", 560, 216},  {"sldTrimThreshold", 353, 259},
+      {"sldClickSensitivity", 353, 294}, {"sldNoiseGate", 353, 329},            {"sldBass", 353, 364},
+      {"sldMids", 353, 399},             {"sldTreble", 353, 434},               {"sldCompression", 353, 469},
+      {"sldOutputCeiling", 353, 501},    {"GroupBox1", 710, 100},               {"btnLoadSong", 80, 63},
+      {"txtInputPath", 425, 63},         {"btnSaveAs", 80, 103},                {"txtOutputPath", 425, 103},
+      {"chkRemoveClicks", 141, 181},     {"chkTrimDeadSpace", 141, 211},        {"chkNormalize", 170, 530},
+      {"lblTrimThreshold", 64, 251},     {"lblClickSensitivity", 64, 286},      {"lblNoiseGate", 64, 321},
+      {"lblBass", 64, 356},              {"lblMids", 64, 391},                  {"lblTreble", 64, 426},
+      {"lblCompression", 64, 461},       {"lblOutputCeiling", 64, 496},         {"lblTrimThresholdValue", 659, 251},
+      {"lblClickSensitivityValue", 659, 286}, {"lblNoiseGateValue", 659, 321},  {"lblBassValue", 659, 356},
+      {"lblMidsValue", 659, 391},        {"lblTrebleValue", 659, 426},          {"lblCompressionValue", 659, 461},
+      {"lblOutputCeilingValue", 659, 496}, {"btnMasterSong", 90, 579},          {"prgMastering", 437, 579},
+      {"lblStatus", 360, 641},           {"lblInaudibleThreshold", 443, 211},   {"lblInaudibleThresholdValue", 679, 211},
+      {"chkRemoveInaudibleAudio", 545, 181},
+  };
+  window->Close();
+  auto recording = std::make_shared<RecordingWindow>();
+  window = recording;
+  window->Constructor();
+  const std::string song = SongPath();
+  std::ofstream(song) << "x";
+  for (const DropCase& c : cases) {
+    recording->reached.clear();
+    platform::testing::SimulateFileDrop(*window, c.x, c.y, {"file://" + song});
+    EXPECT_EQ(recording->reached, std::vector<std::string>{std::string(c.control) + "_DropObject on " + c.control});
+  }
+  recording->reached.clear();
+  platform::testing::SimulateFileDrop(*window, 370, 605, {"file://" + song});
+  EXPECT_EQ(recording->reached, std::vector<std::string>{"Event_DropObject"});
+  EXPECT_EQ(window->txtInputPath().Text(), song);
 }
 
 // A construction step made to fail at one control: the controls before it stand complete,

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "MainWindowFixture.h"
 
@@ -71,11 +74,16 @@ TEST_F(MasteringRunTest, MastersASongWhileTheWindowStaysLive) {
   EXPECT_TRUE(window->btnMasterSong().Enabled());
   EXPECT_EQ(logEntries, std::vector<std::string>{command}) << "one log entry for the run";
   EXPECT_EQ(executed.back(), command) << "the logged text is what ran";
-  EXPECT_NE(command.find("bass=g=1.5:"), std::string::npos);
   ASSERT_TRUE(fs::exists(destination));
   EXPECT_LT(testsupport::DurationSeconds(destination), testsupport::DurationSeconds(song) - 0.5);
   EXPECT_LE(testsupport::PeakDB(destination), -4.0 + 0.1);
   EXPECT_FALSE(fs::exists(folder / "PWNED"));
+
+  // The run took the bass of its start; the move during it reaches the next run.
+  EXPECT_NE(command.find("bass=g=1.5:"), std::string::npos);
+  MasterAndWait();
+  ASSERT_EQ(logEntries.size(), 2u);
+  EXPECT_NE(logEntries[1].find("bass=g=1.6:"), std::string::npos);
 }
 
 TEST_F(MasteringRunTest, ReportsWhatFFmpegSaysWhenItFails) {
@@ -167,4 +175,171 @@ TEST_F(MasteringRunTest, ASongWhoseNameIsNotUtf8IsMasteredFromADrop) {
   const std::string receivedCommand((std::istreambuf_iterator<char>(receivedFile)), std::istreambuf_iterator<char>());
   EXPECT_EQ(receivedCommand, logEntries[0]);
   EXPECT_NE(receivedCommand.find(latin1Name + ".wav\""), std::string::npos);
+}
+
+namespace {
+
+// The chain of the window's defaults, filter by filter.
+const std::vector<std::string> kDefaultChain = {
+    "silenceremove=start_periods=1:start_duration=0.03:start_threshold=-56dB:start_silence=0.12",
+    "adeclick=w=55:o=75:t=6",
+    "agate=threshold=0.001:ratio=2:attack=20:release=250",
+    "silenceremove=stop_periods=-1:stop_duration=0.50:stop_threshold=-65dB:stop_silence=0.10",
+    "highpass=f=25",
+    "bass=g=1.5:f=140:w=0.7",
+    "equalizer=f=1200:t=q:w=0.9:g=0",
+    "treble=g=1:f=6500:w=0.7",
+    "acompressor=threshold=-17.2dB:ratio=2.7199999999999998:attack=15:release=100:detection=peak:link=maximum",
+    "asoftclip=type=tanh:threshold=0.6309573444801932:output=0.6309573444801932",
+    "dynaudnorm=f=500:g=7:p=0.6309573444801932:m=8",
+    "alimiter=limit=0.6309573444801932:attack=5:release=50:level=disabled",
+    "areverse",
+    "silenceremove=start_periods=1:start_duration=0.03:start_threshold=-56dB:start_silence=0.12",
+    "areverse",
+};
+
+// The filters of a logged command line.
+std::vector<std::string> ChainOf(const std::string& command) {
+  const std::string before = " -vn -af \"";
+  const size_t start = command.find(before) + before.size();
+  const std::string chain = command.substr(start, command.find('"', start) - start);
+  std::vector<std::string> filters;
+  size_t from = 0;
+  for (size_t comma; (comma = chain.find(',', from)) != std::string::npos; from = comma + 1)
+    filters.push_back(chain.substr(from, comma - from));
+  filters.push_back(chain.substr(from));
+  return filters;
+}
+
+}  // namespace
+
+// Each check box and each slider, changed alone through the real control, changes its own
+// part of the command line and nothing else.
+TEST_F(MasteringRunTest, EachControlChangesOnlyItsOwnPartOfTheCommand) {
+  struct Case {
+    const char* control;
+    std::map<size_t, std::string> replaced;  // filter position (from 0) and its new text
+    std::vector<size_t> removed;             // positions in the default chain
+  };
+  const std::string trimAt559 = "silenceremove=start_periods=1:start_duration=0.03:start_threshold=-55.9dB:start_silence=0.12";
+  const std::string ceiling = "0.6382634861905486";
+  const Case cases[] = {
+      {"", {}, {}},
+      {"chkRemoveClicks", {}, {1}},
+      {"chkTrimDeadSpace", {}, {0, 12, 13, 14}},
+      {"chkRemoveInaudibleAudio", {}, {3}},
+      {"chkNormalize", {}, {10}},
+      {"sldTrimThreshold", {{0, trimAt559}, {13, trimAt559}}, {}},
+      {"sldInaudibleThreshold",
+       {{3, "silenceremove=stop_periods=-1:stop_duration=0.50:stop_threshold=-64.9dB:stop_silence=0.10"}}, {}},
+      {"sldClickSensitivity", {{1, "adeclick=w=55:o=75:t=5.9"}}, {}},
+      {"sldNoiseGate", {{2, "agate=threshold=0.0010115794542598982:ratio=2:attack=20:release=250"}}, {}},
+      {"sldBass", {{5, "bass=g=1.6:f=140:w=0.7"}}, {}},
+      {"sldMids", {{6, "equalizer=f=1200:t=q:w=0.9:g=0.1"}}, {}},
+      {"sldTreble", {{7, "treble=g=1.1:f=6500:w=0.7"}}, {}},
+      {"sldCompression",
+       {{8, "acompressor=threshold=-17.38dB:ratio=2.758:attack=15:release=100:detection=peak:link=maximum"}}, {}},
+      {"sldOutputCeiling",
+       {{9, "asoftclip=type=tanh:threshold=" + ceiling + ":output=" + ceiling},
+        {10, "dynaudnorm=f=500:g=7:p=" + ceiling + ":m=8"},
+        {11, "alimiter=limit=" + ceiling + ":attack=5:release=50:level=disabled"}},
+       {}},
+  };
+  testsupport::ScratchFolder scratch("mapping");
+  testsupport::InstallFakeFFmpeg(scratch.Path(), "exit 0\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(*c.control ? c.control : "nothing changed");
+    window->Close();
+    window = std::make_shared<class winMain>();
+    window->Constructor();
+    winMainTestPeer::LoadInputFile(*window, (scratch.Path() / "Song.wav").string());
+    const std::string control = c.control;
+    if (control.rfind("chk", 0) == 0) {
+      platform::testing::SimulateClick(*platform::CastControl<platform::TickBox>(window->_ControlByName(control)));
+    } else if (!control.empty()) {
+      platform::testing::FocusControl(*platform::CastControl<platform::ValueSlider>(window->_ControlByName(control)));
+      platform::testing::SimulateKey(*window, "Right");
+    }
+    MasterAndWait();
+
+    std::vector<std::string> expected = kDefaultChain;
+    for (const auto& [position, text] : c.replaced) expected[position] = text;
+    for (auto position = c.removed.rbegin(); position != c.removed.rend(); ++position)
+      expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(*position));
+    EXPECT_EQ(ChainOf(logEntries.back()), expected);
+  }
+}
+
+// Two runs in a row, either way round: each starts with an empty output buffer and an
+// empty meter, so that it reports only its own outcome.
+TEST_F(MasteringRunTest, EachRunOfTwoInARowReportsOnlyItsOwnOutcome) {
+  struct Run {
+    const char* script;
+    const char* message;
+    double meterAfter;
+  };
+  const std::vector<Run> orders[] = {
+      {{"echo first\nexit 0\n", "Mastered file saved successfully.", 100},
+       {"exit 3\n", "Could not master this file.\n\nFFmpeg returned exit code 3.", 0}},
+      {{"echo broken\nexit 1\n", "Could not master this file.\n\nbroken\n", 0},
+       {"exit 0\n", "Mastered file saved successfully.", 100}},
+  };
+  testsupport::ScratchFolder scratch("twice");
+  winMainTestPeer::LoadInputFile(*window, (scratch.Path() / "Song.wav").string());
+  for (const std::vector<Run>& runs : orders) {
+    for (const Run& run : runs) {
+      SCOPED_TRACE(run.script);
+      testsupport::InstallFakeFFmpeg(scratch.Path(), run.script);
+      const size_t shown = messages.size();
+      platform::testing::SimulateClick(window->btnMasterSong());
+      EXPECT_EQ(window->prgMastering().Value(), 0);
+      EXPECT_TRUE(window->prgMastering().Indeterminate());
+      EXPECT_EQ(window->lblStatus().Text(), "Mastering audio...");
+      ASSERT_TRUE(ProcessEventsUntil([&] { return messages.size() > shown; }));
+      EXPECT_EQ(messages.back(), run.message);
+      EXPECT_EQ(window->prgMastering().Value(), run.meterAfter);
+    }
+  }
+}
+
+// A start refused before the run leaves the last run's output and the window as they were.
+TEST_F(MasteringRunTest, ARefusedStartKeepsTheLastRunsOutput) {
+  testsupport::ScratchFolder scratch("refused");
+  winMainTestPeer::LoadInputFile(*window, (scratch.Path() / "Song.wav").string());
+  testsupport::InstallFakeFFmpeg(scratch.Path(), "echo broken\nexit 1\n");
+  MasterAndWait();
+  fs::remove(scratch.Path() / "FFmpeg-macOS-Intel" / "ffmpeg");
+  window->btnMasterSong().Press();
+  EXPECT_EQ(messages.back(),
+            "The bundled FFmpeg executable was not found. Rebuild this platform's target so its Copy Files step runs.");
+  EXPECT_EQ(winMainTestPeer::Output(*window), "broken\n");
+  EXPECT_EQ(window->lblStatus().Text(), "Mastering failed.");
+  EXPECT_TRUE(window->btnMasterSong().Enabled());
+}
+
+// A song loaded during a run rewrites the fields and the status line; the run's next output
+// sets the status back to "Mastering audio...", and the run goes on to its own end.
+TEST_F(MasteringRunTest, OutputAfterALoadDuringTheRunSetsTheStatusBack) {
+  testsupport::ScratchFolder scratch("during");
+  const fs::path go = scratch.Path() / "go", end = scratch.Path() / "end";
+  testsupport::InstallFakeFFmpeg(scratch.Path(), "echo first\nwhile [ ! -e '" + go.string() + "' ]; do sleep 0.02; done\n"
+                                                 "echo second\nwhile [ ! -e '" + end.string() + "' ]; do sleep 0.02; done\n");
+  winMainTestPeer::LoadInputFile(*window, (scratch.Path() / "First.wav").string());
+  const std::string firstDestination = window->txtOutputPath().Text();
+  platform::testing::SimulateClick(window->btnMasterSong());
+  ASSERT_TRUE(ProcessEventsUntil([&] { return winMainTestPeer::Output(*window) == "first\n"; }));
+
+  winMainTestPeer::LoadInputFile(*window, (scratch.Path() / "Second.wav").string());
+  EXPECT_EQ(window->txtInputPath().Text(), (scratch.Path() / "Second.wav").string());
+  EXPECT_EQ(window->lblStatus().Text(), "Ready to master.");
+  std::ofstream(go).put('x');
+  ASSERT_TRUE(ProcessEventsUntil([&] { return winMainTestPeer::Output(*window) == "first\nsecond\n"; }));
+  EXPECT_EQ(window->lblStatus().Text(), "Mastering audio...");
+  EXPECT_FALSE(window->btnMasterSong().Enabled());
+  EXPECT_TRUE(window->prgMastering().Indeterminate());
+
+  std::ofstream(end).put('x');
+  ASSERT_TRUE(ProcessEventsUntil([&] { return !messages.empty(); }));
+  EXPECT_EQ(messages, std::vector<std::string>{"Mastered file saved successfully."});
+  EXPECT_EQ(window->lblStatus().Text(), "Saved: " + firstDestination);
 }

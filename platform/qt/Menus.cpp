@@ -19,7 +19,10 @@ void MenuEntry::SetFaultForTesting(std::function<void(const std::string& operati
   Fault() = std::move(fault);
 }
 
+// Every operation on an entry is a user-interface operation: off the user-interface thread it
+// raises ThreadAccessException.
 void MenuEntry::NoteOperation(const std::string& operation, const std::string& name) {
+  RequireUiThread();
   if (Fault()) Fault()(operation, name);
 }
 
