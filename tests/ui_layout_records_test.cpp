@@ -12,7 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include <QRect>
+#include <QWidget>
+#include <memory>
+
+#include "platform/qt/Native.h"
 #include "ui/main_window/layout/Construction.h"
+#include "ui/main_window/winMain.h"
 
 namespace {
 
@@ -368,6 +374,36 @@ TEST(LayoutRecords, SecondBatchRecordLengths) {
     const layout::ControlRow* row = RowNamed(name);
     ASSERT_NE(row, nullptr) << name;
     EXPECT_EQ(layout::RecordOf(*row).Length(), length) << name;
+  }
+}
+
+// The place of every control, from the tables above, in creation order of the kinds.
+std::vector<At> AllPlacements() {
+  std::vector<At> all;
+  const auto add = [&all](const auto& rows) {
+    for (const auto& row : rows) all.push_back(row.at);
+  };
+  add(kFrames), add(kSliders), add(kButtons), add(kFields), add(kCheckBoxes), add(kLabels), add(kProgressBars);
+  return all;
+}
+
+// The built window: every control stands where its record puts it, in window coordinates
+// (the sliders, children of their frame, included), with its place in the focus order.
+TEST(LayoutRecords, BuiltControlsStandWhereTheirRecordsPutThem) {
+  auto window = std::make_shared<class winMain>();
+  window->CreateControls();
+  const std::vector<At> placements = AllPlacements();
+  ASSERT_EQ(placements.size(), 40u);
+  QWidget* content = window->native().content;
+  for (const At& at : placements) {
+    auto control = std::dynamic_pointer_cast<platform::VisualControl>(window->_ControlByName(at.name));
+    ASSERT_TRUE(control) << at.name;
+    const QWidget* widget = control->native().widget.data();
+    const QRect onScreen(widget->mapTo(content, QPoint(0, 0)), widget->size());
+    EXPECT_EQ(onScreen, QRect(static_cast<int>(at.left), static_cast<int>(at.top), static_cast<int>(at.width),
+                              static_cast<int>(at.height)))
+        << at.name;
+    EXPECT_EQ(control->Property("TabIndex"), platform::PropertyValue(at.tabIndex)) << at.name;
   }
 }
 

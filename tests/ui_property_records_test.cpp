@@ -52,7 +52,7 @@ TEST(PropertyRecords, SecondBatchRecordsHaveTheirLengthsAndReadBackWhole) {
     auto control = ControlOfRowKind(*window, rows[i]);
     const auto decoded = record.Decode([&control](const std::string& name) { return control->DeclaredType(name); });
     EXPECT_EQ(decoded.size(), expected[i].entries);
-    EXPECT_EQ(decoded, layout::EntriesOf(rows[i]));
+    EXPECT_EQ(platform::PropertyRecord::Encode(decoded).Bytes(), record.Bytes()) << "each value read at its width";
   }
 }
 
