@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace platform {
@@ -53,13 +52,6 @@ class CommandShell : public std::enable_shared_from_this<CommandShell> {
 
   void SetDataAvailableHandler(Handler handler);
   void SetCompletedHandler(Handler handler);
-
-  // Seams for tests. The interceptor sees every command about to run; when it returns a
-  // code, the command is not run and that code is its exit code. It may also throw.
-  using Interceptor = std::function<std::optional<int64_t>(const std::string& command)>;
-  static void SetInterceptorForTesting(Interceptor interceptor);
-  // Replaces /bin/sh, e.g. with a path that does not exist; an empty text restores it.
-  static void SetShellProgramForTesting(const std::string& program);
 
   struct Impl;
 

@@ -57,7 +57,7 @@ class VisualControl : public Control {
   // From now on a drag of files of the named kind onto this control raises DropObject.
   void AcceptFileDrop(const std::string& kindName);
   bool AcceptsFileDropOf(const std::string& fileName) const;
-  void AddDropObjectHandler(DropObjectHandler handler);
+  void SetDropObjectHandler(DropObjectHandler handler);
   void RaiseDropObject(DropPayload& payload, int64_t action);
 
   const PropertyTable& Properties() const override;
@@ -70,7 +70,7 @@ class VisualControl : public Control {
  private:
   std::unique_ptr<Native> native_;
   FileKindSet acceptedKinds_;
-  std::vector<DropObjectHandler> dropHandlers_;
+  DropObjectHandler dropObject_;
 };
 
 class FrameBox : public VisualControl {
@@ -93,13 +93,13 @@ class ValueSlider : public VisualControl {
   int64_t MaximumValue() const;
   int64_t LineStep() const;
   int64_t PageStep() const;
-  void AddValueChangedHandler(std::function<void()> handler);
+  void SetValueChangedHandler(std::function<void()> handler);
   const PropertyTable& Properties() const override;
 
  private:
   friend struct SliderAccess;
   int64_t requestedValue_ = 0;
-  std::vector<std::function<void()>> valueChangedHandlers_;
+  std::function<void()> valueChanged_;
 };
 
 class PressButton : public VisualControl {
@@ -111,12 +111,12 @@ class PressButton : public VisualControl {
   bool IsCancel() const;
   // Presses the button as a click would; nothing happens while it is disabled.
   void Press();
-  void AddPressedHandler(std::function<void()> handler);
+  void SetPressedHandler(std::function<void()> handler);
   const PropertyTable& Properties() const override;
 
  private:
   friend struct ButtonAccess;
-  std::vector<std::function<void()>> pressedHandlers_;
+  std::function<void()> pressed_;
 };
 
 class EntryField : public VisualControl {
@@ -187,16 +187,16 @@ std::shared_ptr<Kind> CastControl(const std::shared_ptr<Control>& control) {
 // Binds a method of a receiver (the window) to a control's event.
 template <class Receiver, class Kind>
 void BindDropObject(Kind& control, Receiver& receiver, void (Receiver::*handler)(Kind&, DropPayload*, int64_t)) {
-  control.AddDropObjectHandler(
+  control.SetDropObjectHandler(
       [&receiver, &control, handler](DropPayload* payload, int64_t action) { (receiver.*handler)(control, payload, action); });
 }
 template <class Receiver>
 void BindValueChanged(ValueSlider& control, Receiver& receiver, void (Receiver::*handler)(ValueSlider&)) {
-  control.AddValueChangedHandler([&receiver, &control, handler] { (receiver.*handler)(control); });
+  control.SetValueChangedHandler([&receiver, &control, handler] { (receiver.*handler)(control); });
 }
 template <class Receiver>
 void BindPressed(PressButton& control, Receiver& receiver, void (Receiver::*handler)(PressButton&)) {
-  control.AddPressedHandler([&receiver, &control, handler] { (receiver.*handler)(control); });
+  control.SetPressedHandler([&receiver, &control, handler] { (receiver.*handler)(control); });
 }
 
 }  // namespace platform

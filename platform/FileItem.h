@@ -32,10 +32,6 @@ class FileItem {
   bool IsFolder() const;
   bool IsWriteable() const;
 
-  // Seam: replaces the write test (tests run as root, where every file is writeable);
-  // nothing restores access(2).
-  static void SetWriteTestForTesting(bool (*writeTest)(const FileItem&));
-
   explicit FileItem(std::string absolutePath) : path_(std::move(absolutePath)) {}
 
  private:

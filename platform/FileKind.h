@@ -1,6 +1,6 @@
 #pragma once
 // A file type: a name and the extensions of its files. Its text form is its name; the first
-// conversion to text registers the type with the framework.
+// conversion to text registers the type with the framework, which then knows its files.
 
 #include <string>
 #include <vector>
@@ -9,39 +9,27 @@ namespace platform {
 
 class FileKind {
  public:
-  void SetName(const std::string& v);
-  void SetExtensions(const std::string& v);  // ".wav;.aiff;..." with leading dots
-  void SetMacType(const std::string& v);
-  void SetMacCreator(const std::string& v);
-  void SetMIMEType(const std::string& v);
-  void SetImported(bool v);
-  void SetConformsTo(const std::string& v);
-  void SetUTI(const std::string& v);
+  void SetName(const std::string& name);
+  void SetExtensions(const std::string& extensions);  // ".wav;.aiff;..." with leading dots
+  // What describes the type to other platforms' file systems; this one keeps none of it.
+  void SetMacType(const std::string&) {}
+  void SetMacCreator(const std::string&) {}
+  void SetMIMEType(const std::string&) {}
+  void SetImported(bool) {}
+  void SetConformsTo(const std::string&) {}
+  void SetUTI(const std::string&) {}
 
   std::string Name() const { return name_; }
   std::string Extensions() const { return extensions_; }
-  std::string MacType() const { return macType_; }
-  std::string MacCreator() const { return macCreator_; }
-  std::string MIMEType() const { return mimeType_; }
-  bool Imported() const { return imported_; }
-  std::string ConformsTo() const { return conformsTo_; }
-  std::string UTI() const { return uti_; }
 
   std::string ToText();
 
-  // The registry of types known by name.
-  static bool IsRegistered(const std::string& name);
-  static int RegistrationCount(const std::string& name);
-  // Whether a file name ends in one of the registered type's extensions (any letter case).
+  // Whether a file name ends in one of the extensions that the type of that name had when it
+  // was registered (any letter case); false for a type not registered.
   static bool Matches(const std::string& kindName, const std::string& fileName);
 
-  // Seam: setting the named property raises RuntimeException; empty to switch off.
-  static void SetFailingPropertyForTesting(const std::string& property);
-  static void ResetRegistryForTesting();
-
  private:
-  std::string name_, extensions_, macType_, macCreator_, mimeType_, conformsTo_, uti_;
-  bool imported_ = false;
+  std::string name_, extensions_;
   bool registered_ = false;
 };
 

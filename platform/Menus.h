@@ -2,7 +2,6 @@
 // Menu entries and the menu bar. A bar is plain data until a window shows it; building it is
 // a user-interface operation all the same, done on the user-interface thread only.
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,20 +34,14 @@ class MenuEntry : public std::enable_shared_from_this<MenuEntry> {
   std::string PlatformShortcut() const;
 
   // Appends the entry as the last child; nothing to add raises the nil-object error.
-  void AddMenu(std::shared_ptr<MenuEntry> entry);
+  virtual void AddMenu(std::shared_ptr<MenuEntry> entry);
   // The child whose Name is that text, or nothing.
-  std::shared_ptr<MenuEntry> Child(const std::string& name) const;
+  virtual std::shared_ptr<MenuEntry> Child(const std::string& name) const;
   size_t Count() const { return children_.size(); }
   std::shared_ptr<MenuEntry> Item(size_t index) const { return children_.at(index); }
 
   // What choosing the entry does; plain entries do nothing.
   virtual void Action() {}
-
-  // Seam: called before each operation on an entry ("create", "set", "add", "child") with
-  // the entry's Name; a test makes one fail by throwing. "create" has no name yet, SetName
-  // passes the name being set, "add" the added entry's Name and "child" the name looked up.
-  static void SetFaultForTesting(std::function<void(const std::string& operation, const std::string& name)> fault);
-  static void NoteOperation(const std::string& operation, const std::string& name);
 
  private:
   std::string name_, text_;

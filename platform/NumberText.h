@@ -1,12 +1,16 @@
 #pragma once
 // Number-to-text conversions that never depend on the user's locale.
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
 
 // The shortest text that reads back as the same double: "-56", "0.001", "1.5", "1e-05".
 std::string DefaultNumberText(double value);
+
+// An integer in decimal: "-1", "42".
+std::string IntegerText(int64_t value);
 
 // Formats by a pattern of up to three sections "positive;negative;zero". In a section, "0"
 // is a digit place, "." the decimal point, "+" the value's sign (+ or -), "-" a minus sign

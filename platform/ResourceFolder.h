@@ -14,8 +14,6 @@ class ResourceFolder {
   static FileItemPtr Item(const std::string& name);
   // The resources folder; nothing when it does not exist.
   static FileItemPtr Folder();
-  // Seam: points the resources folder at another path; an empty text restores the default.
-  static void SetLocationForTesting(const std::string& path);
 };
 
 }  // namespace platform

@@ -27,15 +27,15 @@ std::exception_ptr TakePendingException();
 // The exception-handling routine: calls function(argument) and returns the run-time error
 // it raised, or nothing. Anything thrown that is not a run-time error passes on.
 using ExceptionRoutine = std::exception_ptr (*)(void (*function)(void*), void* argument);
-void InstallExceptionRoutine(ExceptionRoutine routine);
-// Nothing until a routine was installed.
-ExceptionRoutine InstalledExceptionRoutine();
 std::exception_ptr DefaultExceptionRoutine(void (*function)(void*), void* argument);
+// Hands the run time its exception-handling routine. This run time routes what the system's
+// handlers raise itself (InvokeHandler), so it keeps none.
+void InstallExceptionRoutine(ExceptionRoutine routine);
 
+// The display switches. Qt scales for high-resolution screens by itself, and on Linux the
+// desktop's theme decides between light and dark, so neither has anything left to switch.
 void EnableHighResolution();
 void EnableDarkMode();
-bool HighResolutionEnabled();
-bool DarkModeEnabled();
 
 // Starts the framework's initialisation; calls lateStartup once it is done.
 void StartInitialisation(const std::function<void()>& lateStartup);
@@ -47,7 +47,6 @@ int64_t RunEventLoop();
 // Asks the application to quit with that code; harmless when asked again (the last code
 // counts). A quit asked for before the loop runs is kept for it.
 void Quit(int64_t code);
-bool QuitRequested();
 
 // The default handling of an exception that nothing handled: it is written to standard
 // error and shown in a message box; the application then goes on.
@@ -56,16 +55,12 @@ void HandleUnhandledException(std::exception_ptr exception);
 // HandleUnhandledException so that nothing escapes into the toolkit. What the
 // unhandled-exception handler itself raises passes on.
 void InvokeHandler(const std::function<void()>& handler);
-// Seam: replaces the unhandled-exception handler (e.g. to make it raise).
-void SetUnhandledExceptionHandlerForTesting(std::function<void(std::exception_ptr)> handler);
 
-// Each finaliser runs once, the last added first; what one raises goes to the
-// unhandled-exception handler and the others still run.
-void AddFinaliser(std::function<void()> finaliser);
+// The run time's finalisers. The framework layer keeps nothing that needs finalising before
+// the exit step: the application instance goes at the end of the process.
 void RunFinalisers();
 // The exit step: flushes the standard streams and yields the process exit status: the quit
-// code, or 1 when an unhandled exception ended the start-up. The application instance is
-// left to the end of the process.
+// code, or 1 when an unhandled exception ended the start-up (NoteStartupFailed).
 int ExitStep();
 void NoteStartupFailed();
 

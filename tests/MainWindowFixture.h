@@ -12,13 +12,14 @@
 
 #include "app/App.h"
 #include "app/FileTypeGroup1.h"
+#include "platform/Seams.h"
 #include "platform/AppBase.h"
 #include "platform/CommandShell.h"
 #include "platform/DebugLog.h"
 #include "platform/Dialogs.h"
 #include "platform/FileItem.h"
 #include "platform/ResourceFolder.h"
-#include "platform/Testing.h"
+#include "support/Ui.h"
 #include "support/TestSupport.h"
 #include "ui/main_window/winMain.h"
 
@@ -41,13 +42,13 @@ class MainWindowTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    platform::SetMessageHookForTesting([this](const std::string& text) { messages.push_back(text); });
-    platform::SetOpenFileHookForTesting([this](const std::string&) { return openAnswer; });
-    platform::SetSaveFileHookForTesting([this](const std::string& filter, const std::string& name) {
+    platform::seams::ReplaceMessageBox([this](const std::string& text) { messages.push_back(text); });
+    platform::seams::ReplaceOpenFileDialog([this](const std::string&) { return openAnswer; });
+    platform::seams::ReplaceSaveFileDialog([this](const std::string& filter, const std::string& name) {
       saveOffers.push_back({filter, name});
       return saveAnswer;
     });
-    platform::SetDebugLogSinkForTesting([this](const std::string& entry) { logEntries.push_back(entry); });
+    platform::seams::SetDebugLogSink([this](const std::string& entry) { logEntries.push_back(entry); });
     window = std::make_shared<class winMain>();
     window->Constructor();
   }
@@ -55,14 +56,14 @@ class MainWindowTest : public ::testing::Test {
   void TearDown() override {
     if (window) window->Close();
     window.reset();
-    platform::SetMessageHookForTesting(nullptr);
-    platform::SetOpenFileHookForTesting(nullptr);
-    platform::SetSaveFileHookForTesting(nullptr);
-    platform::SetDebugLogSinkForTesting(nullptr);
-    platform::CommandShell::SetInterceptorForTesting(nullptr);
-    platform::CommandShell::SetShellProgramForTesting("");
-    platform::FileItem::SetWriteTestForTesting(nullptr);
-    platform::ResourceFolder::SetLocationForTesting("");
+    platform::seams::ReplaceMessageBox(nullptr);
+    platform::seams::ReplaceOpenFileDialog(nullptr);
+    platform::seams::ReplaceSaveFileDialog(nullptr);
+    platform::seams::SetDebugLogSink(nullptr);
+    platform::seams::InterceptCommands(nullptr);
+    platform::seams::SetShellProgram("");
+    platform::seams::ReplaceWriteTest(nullptr);
+    platform::seams::SetResourceFolder("");
   }
 
   // Drops the files at the centre of the named control, or of the window when name is empty.
@@ -74,7 +75,7 @@ class MainWindowTest : public ::testing::Test {
       x = control->Left() + control->Width() / 2;
       y = control->Top() + control->Height() / 2;
     }
-    platform::testing::SimulateFileDrop(*window, x, y, urls);
+    ui::DropFiles(*window, x, y, urls);
   }
 
   // A file URL with every byte outside the unreserved set percent-encoded.

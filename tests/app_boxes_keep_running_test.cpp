@@ -13,17 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "support/DialogAnswers.h"
 #include "app/Startup.h"
 #include "platform/AppWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Runtime.h"
-#include "platform/Testing.h"
+#include "support/Ui.h"
 #include "platform/qt/Native.h"
 #include "support/TestSupport.h"
 #include "ui/main_window/winMain.h"
 
 namespace fs = std::filesystem;
-using platform::ShownDialog;
+using ui::ShownDialog;
 
 namespace {
 
@@ -35,7 +36,7 @@ std::unique_ptr<QWindow> TakeTheFocusAway(class winMain& window) {
   other->resize(200, 100);
   other->show();
   other->requestActivate();
-  platform::testing::ProcessEventsUntil([&] { return QGuiApplication::focusWindow() == other.get(); }, 5000);
+  ui::WaitFor([&] { return QGuiApplication::focusWindow() == other.get(); }, 5000);
   return other;
 }
 
@@ -47,19 +48,19 @@ TEST(BoxesKeepTheApplicationRunning, EveryKindOfBoxAndDialogAndTheEndOfARun) {
   bool focusWasElsewhere = false, stillRunning = false, windowOpen = false, masterSongEnabled = false;
   std::unique_ptr<QWindow> other;
 
-  platform::testing::RunSoon([&] {
+  ui::RunSoon([&] {
     auto window = winMain();
     other = TakeTheFocusAway(*window);
     focusWasElsewhere = QGuiApplication::focusWindow() == other.get();
     const auto record = [&](const ShownDialog& dialog) { shown.push_back(dialog); };
 
-    platform::AnswerNextDialogForTesting(record);
+    ui::AnswerNextDialog(record);
     window->btnMasterSong().Press();  // both fields empty
-    platform::AnswerNextDialogForTesting(record);
+    ui::AnswerNextDialog(record);
     platform::ShowMessage(std::string(3000, 'x'));
-    platform::AnswerNextDialogForTesting(record, "");
+    ui::AnswerNextDialog(record, "");
     window->btnLoadSong().Press();
-    platform::AnswerNextDialogForTesting(record, "");
+    ui::AnswerNextDialog(record, "");
     window->btnSaveAs().Press();
 
     // The end of a run, once a success and once a failure.
@@ -68,9 +69,9 @@ TEST(BoxesKeepTheApplicationRunning, EveryKindOfBoxAndDialogAndTheEndOfARun) {
     for (const char* script : {"exit 0\n", "exit 3\n"}) {
       testsupport::InstallFakeFFmpeg(scratch.Path(), script);
       const size_t before = shown.size();
-      platform::AnswerNextDialogForTesting(record);
+      ui::AnswerNextDialog(record);
       window->btnMasterSong().Press();
-      platform::testing::ProcessEventsUntil([&] { return shown.size() > before && window->btnMasterSong().Enabled(); },
+      ui::WaitFor([&] { return shown.size() > before && window->btnMasterSong().Enabled(); },
                                             10000);
     }
 

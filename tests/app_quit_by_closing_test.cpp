@@ -7,11 +7,12 @@
 #include <filesystem>
 
 #include "app/Startup.h"
+#include "platform/Seams.h"
 #include "platform/AppWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/ResourceFolder.h"
 #include "platform/Runtime.h"
-#include "platform/Testing.h"
+#include "support/Ui.h"
 #include "support/TestSupport.h"
 #include "ui/main_window/winMain.h"
 
@@ -22,11 +23,9 @@ TEST(QuitByClosing, ClosingTheMainWindowDuringARunQuitsWithStatusZeroAndTheRunFi
   const fs::path finished = scratch.Path() / "finished";
   testsupport::InstallFakeFFmpeg(scratch.Path(), "sleep 1; touch '" + finished.string() + "'\n");
   std::vector<std::string> messages;
-  platform::SetMessageHookForTesting([&](const std::string& text) { messages.push_back(text); });
-  int finalisersRun = 0;
-  platform::Runtime::AddFinaliser([&] { ++finalisersRun; });
+  platform::seams::ReplaceMessageBox([&](const std::string& text) { messages.push_back(text); });
   bool runWasUnderWay = false;
-  platform::testing::RunSoon([&] {
+  ui::RunSoon([&] {
     auto window = winMain();
     window->txtInputPath().SetText((scratch.Path() / "Song.wav").string());
     window->txtOutputPath().SetText((scratch.Path() / "Song_mastered.wav").string());
@@ -40,9 +39,8 @@ TEST(QuitByClosing, ClosingTheMainWindowDuringARunQuitsWithStatusZeroAndTheRunFi
   char* envp[] = {nullptr};
   EXPECT_EQ(RunApplication(1, argv, envp), 0);
   EXPECT_TRUE(runWasUnderWay);
-  EXPECT_EQ(finalisersRun, 1);
   EXPECT_TRUE(platform::OpenWindows().empty());
   EXPECT_TRUE(messages.empty());
-  EXPECT_TRUE(platform::testing::ProcessEventsUntil([&] { return fs::exists(finished); }, 30000))
+  EXPECT_TRUE(ui::WaitFor([&] { return fs::exists(finished); }, 30000))
       << "closing the window does not stop the run";
 }

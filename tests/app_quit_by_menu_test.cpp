@@ -3,30 +3,34 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include "app/Startup.h"
+#include "platform/Seams.h"
 #include "platform/AppWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Runtime.h"
-#include "platform/Testing.h"
+#include "support/Ui.h"
 #include "ui/main_window/winMain.h"
 
-using platform::testing::ChooseMenuItem;
+using ui::ChooseMenuItem;
 
 TEST(QuitByMenu, HelpEntriesDoNothingAndQuitEndsTheApplication) {
   std::vector<std::string> messages;
-  platform::SetMessageHookForTesting([&](const std::string& text) { messages.push_back(text); });
+  platform::seams::ReplaceMessageBox([&](const std::string& text) { messages.push_back(text); });
   bool helpChosen = false, quitChosen = false;
   size_t windowsAfterHelp = 0;
   std::string statusAfterHelp;
   std::vector<std::string> menuLines;
-  platform::testing::RunSoon([&] {
+  ui::RunSoon([&] {
     auto window = winMain();
-    menuLines = platform::testing::MenuBarLines(*window);
+    menuLines = ui::MenuBarLines(*window);
     helpChosen = ChooseMenuItem(*window, "&Help", "About") && ChooseMenuItem(*window, "&Help", "License Agreement");
-    platform::testing::ProcessEvents();
+    ui::ProcessEvents();
     windowsAfterHelp = platform::OpenWindows().size();
     statusAfterHelp = window->lblStatus().Text();
-    quitChosen = !platform::Runtime::QuitRequested() && ChooseMenuItem(*window, "&File", "&Quit");
+    // Had a Help entry asked the application to quit, the event loop would be gone by then.
+    QTimer::singleShot(100, [&, window] { quitChosen = ChooseMenuItem(*window, "&File", "&Quit"); });
   });
 
   char name[] = "orvane-master";

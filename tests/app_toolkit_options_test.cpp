@@ -15,7 +15,7 @@
 #include "app/Startup.h"
 #include "platform/AppWindow.h"
 #include "platform/Runtime.h"
-#include "platform/Testing.h"
+#include "support/Ui.h"
 #include "platform/qt/Native.h"
 #include "support/TestSupport.h"
 #include "ui/main_window/winMain.h"
@@ -45,8 +45,8 @@ TEST(ToolkitOptions, ChangeNothing) {
   auto window = winMain();
   EXPECT_EQ(window->native().frame->windowHandle()->title().toStdString(), "Orvane Master");
   EXPECT_EQ(window->native().frame->layoutDirection(), Qt::LeftToRight);
-  platform::testing::FocusControl(window->sldBass());
-  platform::testing::SimulateKey(*window, "Right");
+  ui::Focus(window->sldBass());
+  ui::PressKey(*window, Qt::Key_Right);
   EXPECT_EQ(window->sldBass().Value(), 16) << "Right moves a slider up";
   EXPECT_EQ(window->lblBassValue().Text(), "+1.6 dB");
   window->Close();

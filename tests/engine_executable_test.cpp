@@ -11,6 +11,7 @@
 
 #include "app/App.h"
 #include "engine/FFmpegMastering.h"
+#include "platform/Seams.h"
 #include "platform/AppBase.h"
 #include "platform/CommandShell.h"
 #include "platform/DebugLog.h"
@@ -49,8 +50,8 @@ class BundledFFmpegTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    platform::SetDebugLogSinkForTesting([this](const std::string& entry) { logEntries.push_back(entry); });
-    CommandShell::SetInterceptorForTesting([this](const std::string& command) -> std::optional<int64_t> {
+    platform::seams::SetDebugLogSink([this](const std::string& entry) { logEntries.push_back(entry); });
+    platform::seams::InterceptCommands([this](const std::string& command) -> std::optional<int64_t> {
       commands.push_back(command);
       if (interceptor) return interceptor(command);
       return std::nullopt;
@@ -58,11 +59,11 @@ class BundledFFmpegTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    CommandShell::SetInterceptorForTesting(nullptr);
-    CommandShell::SetShellProgramForTesting("");
-    FileItem::SetWriteTestForTesting(nullptr);
-    platform::SetDebugLogSinkForTesting(nullptr);
-    platform::ResourceFolder::SetLocationForTesting("");
+    platform::seams::InterceptCommands(nullptr);
+    platform::seams::SetShellProgram("");
+    platform::seams::ReplaceWriteTest(nullptr);
+    platform::seams::SetDebugLogSink(nullptr);
+    platform::seams::SetResourceFolder("");
   }
 
   // A copy of ffmpeg at <scratch>/<hostile name>/FFmpeg-macOS-Intel/ffmpeg, found by Executable.
@@ -93,10 +94,10 @@ TEST_F(BundledFFmpegTest, ExecutableIsTheCopyInTheResources) {
 }
 
 TEST_F(BundledFFmpegTest, NothingWhenTheFFmpegFolderIsMissing) {
-  platform::ResourceFolder::SetLocationForTesting(scratch.Path().string());
+  platform::seams::SetResourceFolder(scratch.Path().string());
   EXPECT_EQ(Executable(), nullptr);
   // The resources folder itself missing.
-  platform::ResourceFolder::SetLocationForTesting((scratch.Path() / "missing").string());
+  platform::seams::SetResourceFolder((scratch.Path() / "missing").string());
   EXPECT_EQ(Executable(), nullptr);
   // The lookup creates nothing.
   EXPECT_TRUE(fs::is_empty(scratch.Path()));
@@ -106,7 +107,7 @@ TEST_F(BundledFFmpegTest, NothingWhenTheFFmpegFolderIsMissing) {
 
 TEST_F(BundledFFmpegTest, AnItemThatDoesNotExistWhenFFmpegIsMissing) {
   fs::create_directories(scratch.Path() / "FFmpeg-macOS-Intel");
-  platform::ResourceFolder::SetLocationForTesting(scratch.Path().string());
+  platform::seams::SetResourceFolder(scratch.Path().string());
   const auto item = Executable();
   ASSERT_TRUE(item);
   EXPECT_FALSE(item->Exists());
@@ -149,7 +150,7 @@ TEST_F(BundledFFmpegTest, ReadOnlyFileIsNotChanged) {
   const auto item = InstalledCopy();
   ASSERT_TRUE(item);
   RemoveExecutePermission(copy);
-  FileItem::SetWriteTestForTesting(&NeverWriteable);
+  platform::seams::ReplaceWriteTest(&NeverWriteable);
 
   EXPECT_FALSE(SetExecutablePermission(item));
   EXPECT_EQ(commands, std::vector<std::string>{"test -x " + item->ShellPath()});
@@ -186,7 +187,7 @@ TEST_F(BundledFFmpegTest, ShellThatCannotBeCreatedGivesFalseAndOneLogLine) {
   // A shell program that does not exist fails the same way.
   logEntries.clear();
   interceptor = nullptr;
-  CommandShell::SetShellProgramForTesting((scratch.Path() / "no-such-shell").string());
+  platform::seams::SetShellProgram((scratch.Path() / "no-such-shell").string());
   EXPECT_FALSE(SetExecutablePermission(item));
   ASSERT_EQ(logEntries.size(), 1u);
   EXPECT_EQ(logEntries[0].rfind(prefix, 0), 0u) << logEntries[0];

@@ -9,6 +9,7 @@
 #include "app/App.h"
 #include "engine/FFmpegMastering.h"
 #include "engine/MasterSettings.h"
+#include "platform/Seams.h"
 #include "platform/AppBase.h"
 #include "platform/CommandShell.h"
 #include "platform/FileItem.h"
@@ -26,7 +27,7 @@ class MasteringRunTest : public ::testing::Test {
   static void SetUpTestSuite() {
     if (!platform::Application()) platform::RegisterApplication(std::make_shared<class App>());
   }
-  void TearDown() override { platform::ResourceFolder::SetLocationForTesting(""); }
+  void TearDown() override { platform::seams::SetResourceFolder(""); }
 
   // Masters source into destination with the bundled ffmpeg; returns ffmpeg's exit code.
   int64_t Master(const fs::path& source, const fs::path& destination, const std::shared_ptr<MasterSettings>& settings) {

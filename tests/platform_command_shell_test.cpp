@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Seams.h"
 #include "platform/CommandShell.h"
 #include "platform/Errors.h"
 #include "platform/Runtime.h"
-#include "platform/Testing.h"
+#include "support/Ui.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -44,9 +45,9 @@ struct Recorder {
 class CommandShellTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    CommandShell::SetShellProgramForTesting("");
-    CommandShell::SetInterceptorForTesting(nullptr);
-    platform::Runtime::SetUnhandledExceptionHandlerForTesting(nullptr);
+    platform::seams::SetShellProgram("");
+    platform::seams::InterceptCommands(nullptr);
+    platform::seams::ReplaceMessageBox(nullptr);
   }
 
   static CommandShellPtr Shell(int64_t mode, int64_t timeOut = -1) {
@@ -69,7 +70,7 @@ class CommandShellTest : public ::testing::Test {
     CommandShellPtr shell = Shell(CommandShell::kAsynchronous, timeOut);
     recorder.Attach(*shell);
     shell->Execute(command);
-    EXPECT_TRUE(platform::testing::ProcessEventsUntil([&] { return recorder.Completed(); })) << command;
+    EXPECT_TRUE(ui::WaitFor([&] { return recorder.Completed(); })) << command;
     return shell;
   }
 };
@@ -138,7 +139,7 @@ TEST_F(CommandShellTest, SynchronousLargeOutput) {
 }
 
 TEST_F(CommandShellTest, SynchronousShellThatCannotStartRaises) {
-  CommandShell::SetShellProgramForTesting("/no/such/shell");
+  platform::seams::SetShellProgram("/no/such/shell");
   CommandShellPtr shell = Shell(CommandShell::kSynchronous);
   EXPECT_THROW(shell->Execute("true"), platform::RuntimeException);
   EXPECT_EQ(shell->ExitCode(), CommandShell::kNotRun);
@@ -152,7 +153,7 @@ TEST_F(CommandShellTest, SynchronousTimeOutKillsTheCommandAndItsChildren) {
   ASSERT_FALSE(output.empty());
   EXPECT_EQ(output.find("late"), std::string::npos);
   const std::string sleepPid = output.substr(0, output.find('\n'));
-  EXPECT_TRUE(platform::testing::ProcessEventsUntil([&] { return ProcessIsGone(sleepPid); }, 20000)) << sleepPid;
+  EXPECT_TRUE(ui::WaitFor([&] { return ProcessIsGone(sleepPid); }, 20000)) << sleepPid;
 }
 
 // --- Asynchronous mode ---
@@ -174,7 +175,7 @@ TEST_F(CommandShellTest, AsynchronousExecuteReturnsAtOnce) {
   shell->Execute("printf started; sleep 0.3; exit 4");
   EXPECT_TRUE(shell->IsRunning());
   EXPECT_TRUE(recorder.events.empty());
-  ASSERT_TRUE(platform::testing::ProcessEventsUntil([&] { return recorder.Completed(); }));
+  ASSERT_TRUE(ui::WaitFor([&] { return recorder.Completed(); }));
   EXPECT_EQ(shell->ExitCode(), 4);
   EXPECT_EQ(recorder.output, "started");
 }
@@ -207,16 +208,16 @@ TEST_F(CommandShellTest, AsynchronousCommandPassesUnsplitAndReadsNoInput) {
 }
 
 TEST_F(CommandShellTest, AsynchronousShellThatCannotStartCompletesWithNotRun) {
-  CommandShell::SetShellProgramForTesting("/no/such/shell");
+  platform::seams::SetShellProgram("/no/such/shell");
   Recorder recorder;
   CommandShellPtr shell = Shell(CommandShell::kAsynchronous);
   recorder.Attach(*shell);
   EXPECT_NO_THROW(shell->Execute("true"));
   EXPECT_EQ(recorder.completions, 0);  // not from inside Execute
-  ASSERT_TRUE(platform::testing::ProcessEventsUntil([&] { return recorder.Completed(); }));
+  ASSERT_TRUE(ui::WaitFor([&] { return recorder.Completed(); }));
   EXPECT_EQ(shell->ExitCode(), CommandShell::kNotRun);
   EXPECT_FALSE(shell->IsRunning());
-  platform::testing::ProcessEvents();
+  ui::ProcessEvents();
   EXPECT_EQ(recorder.completions, 1);
 }
 
@@ -226,7 +227,7 @@ TEST_F(CommandShellTest, AsynchronousTimeOutKillsTheCommand) {
   EXPECT_EQ(shell->ExitCode(), CommandShell::kNotRun);
   EXPECT_EQ(recorder.output.find("late"), std::string::npos);
   const std::string sleepPid = recorder.output.substr(0, recorder.output.find('\n'));
-  EXPECT_TRUE(platform::testing::ProcessEventsUntil([&] { return ProcessIsGone(sleepPid); }, 20000)) << sleepPid;
+  EXPECT_TRUE(ui::WaitFor([&] { return ProcessIsGone(sleepPid); }, 20000)) << sleepPid;
 }
 
 TEST_F(CommandShellTest, ShellStaysAliveWhileItsHandlerRunsAfterTheOwnerDropsIt) {
@@ -240,10 +241,10 @@ TEST_F(CommandShellTest, ShellStaysAliveWhileItsHandlerRunsAfterTheOwnerDropsIt)
     codeInHandler = shell->ExitCode();
   });
   owner->Execute("exit 6");
-  ASSERT_TRUE(platform::testing::ProcessEventsUntil([&] { return !owner; }));
+  ASSERT_TRUE(ui::WaitFor([&] { return !owner; }));
   EXPECT_TRUE(aliveInHandler);
   EXPECT_EQ(codeInHandler, 6);
-  platform::testing::ProcessEvents();
+  ui::ProcessEvents();
   EXPECT_TRUE(watch.expired());
 }
 
@@ -255,16 +256,15 @@ TEST_F(CommandShellTest, DroppingARunningShellLetsItsCommandFinish) {
   Recorder recorder;
   recorder.Attach(*shell);
   shell->Execute("echo started; sleep 1; echo more; touch '" + marker.string() + "'");
-  ASSERT_TRUE(platform::testing::ProcessEventsUntil([&] { return !recorder.output.empty(); }));
+  ASSERT_TRUE(ui::WaitFor([&] { return !recorder.output.empty(); }));
   shell.reset();
-  EXPECT_TRUE(platform::testing::ProcessEventsUntil([&] { return std::filesystem::exists(marker); }, 20000));
+  EXPECT_TRUE(ui::WaitFor([&] { return std::filesystem::exists(marker); }, 20000));
   EXPECT_EQ(recorder.completions, 0) << "a dropped shell raises no events";
 }
 
 TEST_F(CommandShellTest, WhatAHandlerRaisesGoesToTheUnhandledHandler) {
-  std::vector<std::string> unhandled;
-  platform::Runtime::SetUnhandledExceptionHandlerForTesting(
-      [&](std::exception_ptr e) { unhandled.push_back(platform::Runtime::DescribeException(e)); });
+  std::vector<std::string> unhandled;  // the unhandled-exception handler shows each in a box
+  platform::seams::ReplaceMessageBox([&](const std::string& text) { unhandled.push_back(text); });
   CommandShellPtr shell = Shell(CommandShell::kAsynchronous);
   bool completed = false;
   shell->SetDataAvailableHandler([](const CommandShellPtr&) { throw platform::NilObjectException(); });
@@ -273,7 +273,7 @@ TEST_F(CommandShellTest, WhatAHandlerRaisesGoesToTheUnhandledHandler) {
     throw platform::IOException("after the run");
   });
   shell->Execute("echo output");
-  ASSERT_TRUE(platform::testing::ProcessEventsUntil([&] { return completed; }));
+  ASSERT_TRUE(ui::WaitFor([&] { return completed; }));
   ASSERT_EQ(unhandled.size(), 2u);
   EXPECT_EQ(unhandled[0].rfind("NilObjectException: ", 0), 0u) << unhandled[0];
   EXPECT_EQ(unhandled[1], "IOException: after the run");
@@ -285,10 +285,10 @@ TEST_F(CommandShellTest, OneCommandAtATimeAndOnlyKnownModes) {
   recorder.Attach(*shell);
   shell->Execute("sleep 0.2");
   EXPECT_THROW(shell->Execute("true"), platform::RuntimeException);
-  ASSERT_TRUE(platform::testing::ProcessEventsUntil([&] { return recorder.Completed(); }));
+  ASSERT_TRUE(ui::WaitFor([&] { return recorder.Completed(); }));
   EXPECT_EQ(shell->ExitCode(), 0);
   shell->Execute("exit 8");  // the shell runs again once the first command has ended
-  ASSERT_TRUE(platform::testing::ProcessEventsUntil([&] { return recorder.completions == 2; }));
+  ASSERT_TRUE(ui::WaitFor([&] { return recorder.completions == 2; }));
   EXPECT_EQ(shell->ExitCode(), 8);
 
   EXPECT_THROW(shell->SetExecuteMode(2), platform::RuntimeException);
@@ -303,7 +303,7 @@ TEST_F(CommandShellTest, InterceptorSeesEveryCommandAndCanReplaceIt) {
   const std::string touch = "touch '" + marker.string() + "'";
   std::vector<std::string> seen;
   std::optional<int64_t> answer = 5;
-  CommandShell::SetInterceptorForTesting([&](const std::string& command) {
+  platform::seams::InterceptCommands([&](const std::string& command) {
     seen.push_back(command);
     return answer;
   });
@@ -320,7 +320,7 @@ TEST_F(CommandShellTest, InterceptorSeesEveryCommandAndCanReplaceIt) {
   shell->Execute(touch);
   EXPECT_TRUE(shell->IsRunning());
   EXPECT_EQ(recorder.completions, 0);  // delivered from the event loop
-  ASSERT_TRUE(platform::testing::ProcessEventsUntil([&] { return recorder.Completed(); }));
+  ASSERT_TRUE(ui::WaitFor([&] { return recorder.Completed(); }));
   EXPECT_EQ(shell->ExitCode(), 2);
   EXPECT_EQ(recorder.events, std::vector<std::string>{"completed"});
   EXPECT_FALSE(fs::exists(marker));
@@ -333,7 +333,7 @@ TEST_F(CommandShellTest, InterceptorSeesEveryCommandAndCanReplaceIt) {
 }
 
 TEST_F(CommandShellTest, InterceptorThatRaisesMakesExecuteRaise) {
-  CommandShell::SetInterceptorForTesting([](const std::string&) -> std::optional<int64_t> {
+  platform::seams::InterceptCommands([](const std::string&) -> std::optional<int64_t> {
     throw platform::RuntimeException("no shell for you");
   });
   for (int64_t mode : {CommandShell::kSynchronous, CommandShell::kAsynchronous}) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Seams.h"
 #include "platform/AppBase.h"
 #include "platform/DebugLog.h"
 #include "platform/Errors.h"
@@ -137,9 +138,9 @@ TEST(FileItemTest, WriteTestUsesAccessUnlessReplaced) {
   EXPECT_TRUE(file.IsWriteable());
   EXPECT_FALSE(FileItem((scratch.Path() / "missing" / "x").string()).IsWriteable());
 
-  FileItem::SetWriteTestForTesting([](const FileItem&) { return false; });
+  platform::seams::ReplaceWriteTest([](const FileItem&) { return false; });
   EXPECT_FALSE(file.IsWriteable());
-  FileItem::SetWriteTestForTesting(nullptr);
+  platform::seams::ReplaceWriteTest(nullptr);
   EXPECT_TRUE(file.IsWriteable());
 }
 
@@ -147,12 +148,12 @@ TEST(FileItemTest, WriteTestUsesAccessUnlessReplaced) {
 
 TEST(DebugLogTest, OneStandardErrorLinePerEntryAndTheEntryUnchangedForTheSink) {
   std::vector<std::string> entries;
-  platform::SetDebugLogSinkForTesting([&](const std::string& entry) { entries.push_back(entry); });
+  platform::seams::SetDebugLogSink([&](const std::string& entry) { entries.push_back(entry); });
   ::testing::internal::CaptureStderr();
   platform::LogDebugLine("'/x/ffmpeg' -i \"a b\"");
   platform::LogDebugLine("two\nlines\r\n");
   const std::string written = ::testing::internal::GetCapturedStderr();
-  platform::SetDebugLogSinkForTesting(nullptr);
+  platform::seams::SetDebugLogSink(nullptr);
 
   EXPECT_EQ(written, "'/x/ffmpeg' -i \"a b\"\ntwo\\nlines\\r\\n\n");
   EXPECT_EQ(entries, (std::vector<std::string>{"'/x/ffmpeg' -i \"a b\"", "two\nlines\r\n"}));
@@ -238,7 +239,7 @@ TEST(NumberTextTest, NumericText) {
 
 class ResourceFolderTest : public ::testing::Test {
  protected:
-  void TearDown() override { platform::ResourceFolder::SetLocationForTesting(""); }
+  void TearDown() override { platform::seams::SetResourceFolder(""); }
 };
 
 TEST_F(ResourceFolderTest, DefaultIsResourcesBesideTheExecutable) {
@@ -257,7 +258,7 @@ TEST_F(ResourceFolderTest, DefaultIsResourcesBesideTheExecutable) {
 TEST_F(ResourceFolderTest, ItemsOfAnotherLocation) {
   testsupport::ScratchFolder scratch("resources");
   scratch.Subfolder("FFmpeg-macOS-Intel");
-  platform::ResourceFolder::SetLocationForTesting(scratch.Path().string());
+  platform::seams::SetResourceFolder(scratch.Path().string());
 
   ASSERT_TRUE(platform::ResourceFolder::Folder());
   EXPECT_EQ(platform::ResourceFolder::Folder()->NativePath(), Canonical(scratch.Path()));
@@ -271,7 +272,7 @@ TEST_F(ResourceFolderTest, NothingWhenTheFolderIsMissingOrAFile) {
   testsupport::ScratchFolder scratch("resources");
   WriteFile(scratch.Path() / "file");
   for (const fs::path& location : {scratch.Path() / "missing", scratch.Path() / "file"}) {
-    platform::ResourceFolder::SetLocationForTesting(location.string());
+    platform::seams::SetResourceFolder(location.string());
     EXPECT_FALSE(platform::ResourceFolder::Folder()) << location;
     EXPECT_FALSE(platform::ResourceFolder::Item("FFmpeg-macOS-Intel")) << location;
   }
@@ -316,14 +317,13 @@ TEST(AppBaseTest, TheBaseImplementsNoEvent) {
 }
 
 TEST(AppBaseTest, RaiseOpeningRoutesWhatTheHandlerRaises) {
-  std::vector<std::string> unhandled;
-  platform::Runtime::SetUnhandledExceptionHandlerForTesting(
-      [&](std::exception_ptr e) { unhandled.push_back(platform::Runtime::DescribeException(e)); });
+  std::vector<std::string> unhandled;  // the unhandled-exception handler shows each in a box
+  platform::seams::ReplaceMessageBox([&](const std::string& text) { unhandled.push_back(text); });
   OpeningApp app;
   app.RaiseOpening();
   app.raise = true;
   EXPECT_NO_THROW(app.RaiseOpening());
-  platform::Runtime::SetUnhandledExceptionHandlerForTesting(nullptr);
+  platform::seams::ReplaceMessageBox(nullptr);
 
   EXPECT_EQ(app.openings, 2);
   ASSERT_EQ(unhandled.size(), 1u);

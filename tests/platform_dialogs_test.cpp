@@ -7,10 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "support/DialogAnswers.h"
+#include "platform/Seams.h"
 #include "platform/Dialogs.h"
 #include "support/TestSupport.h"
 
-using platform::ShownDialog;
+using ui::ShownDialog;
 
 namespace {
 
@@ -18,7 +20,7 @@ namespace {
 // no dialog came up.
 std::optional<ShownDialog> ShowAndAccept(const std::string& text) {
   std::optional<ShownDialog> seen;
-  platform::AnswerNextDialogForTesting([&](const ShownDialog& shown) { seen = shown; });
+  ui::AnswerNextDialog([&](const ShownDialog& shown) { seen = shown; });
   platform::ShowMessage(text);
   return seen;
 }
@@ -96,14 +98,14 @@ TEST(RealFileDialogs, OpenYieldsTheChosenFileAndNothingWhenCancelled) {
   std::ofstream(song) << "RIFF";
 
   std::optional<ShownDialog> seen;
-  platform::AnswerNextDialogForTesting([&](const ShownDialog& shown) { seen = shown; }, song.string());
+  ui::AnswerNextDialog([&](const ShownDialog& shown) { seen = shown; }, song.string());
   platform::FileItemPtr chosen = platform::OpenFilePrompt("");
   ASSERT_TRUE(seen);
   EXPECT_EQ(seen->kind, "open");
   ASSERT_TRUE(chosen);
   EXPECT_EQ(chosen->NativePath(), song.string());
 
-  platform::AnswerNextDialogForTesting(nullptr, "");
+  ui::AnswerNextDialog(nullptr, "");
   EXPECT_FALSE(platform::OpenFilePrompt(""));
 }
 
@@ -112,7 +114,7 @@ TEST(RealFileDialogs, SaveOffersTheDefaultNameAndYieldsTheChosenPath) {
   const std::filesystem::path destination = folder.Path() / "Song One_mastered.wav";
 
   std::optional<ShownDialog> seen;
-  platform::AnswerNextDialogForTesting([&](const ShownDialog& shown) { seen = shown; }, destination.string());
+  ui::AnswerNextDialog([&](const ShownDialog& shown) { seen = shown; }, destination.string());
   platform::FileItemPtr chosen = platform::SaveFilePrompt("", "Song One_mastered.wav");
   ASSERT_TRUE(seen);
   EXPECT_EQ(seen->kind, "save");
@@ -120,19 +122,19 @@ TEST(RealFileDialogs, SaveOffersTheDefaultNameAndYieldsTheChosenPath) {
   ASSERT_TRUE(chosen);
   EXPECT_EQ(chosen->NativePath(), destination.string());
 
-  platform::AnswerNextDialogForTesting(nullptr, "");
+  ui::AnswerNextDialog(nullptr, "");
   EXPECT_FALSE(platform::SaveFilePrompt("", "mastered.wav"));
 }
 
 TEST(DialogHooks, ReplaceTheDialogsUntilCleared) {
   std::string message, openFilter, saveFilter, saveName;
   auto answer = platform::FileItem::FromNativePath("/tmp/answer.wav");
-  platform::SetMessageHookForTesting([&](const std::string& text) { message = text; });
-  platform::SetOpenFileHookForTesting([&](const std::string& filter) {
+  platform::seams::ReplaceMessageBox([&](const std::string& text) { message = text; });
+  platform::seams::ReplaceOpenFileDialog([&](const std::string& filter) {
     openFilter = filter;
     return answer;
   });
-  platform::SetSaveFileHookForTesting([&](const std::string& filter, const std::string& name) {
+  platform::seams::ReplaceSaveFileDialog([&](const std::string& filter, const std::string& name) {
     saveFilter = filter;
     saveName = name;
     return nullptr;
@@ -145,9 +147,9 @@ TEST(DialogHooks, ReplaceTheDialogsUntilCleared) {
   EXPECT_FALSE(platform::SaveFilePrompt("", "mastered.wav"));
   EXPECT_EQ(saveName, "mastered.wav");
 
-  platform::SetMessageHookForTesting(nullptr);
-  platform::SetOpenFileHookForTesting(nullptr);
-  platform::SetSaveFileHookForTesting(nullptr);
+  platform::seams::ReplaceMessageBox(nullptr);
+  platform::seams::ReplaceOpenFileDialog(nullptr);
+  platform::seams::ReplaceSaveFileDialog(nullptr);
   message.clear();
   std::optional<ShownDialog> seen = ShowAndAccept("Real again");
   ASSERT_TRUE(seen);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <thread>
 #include <vector>
 
 #include "platform/Errors.h"
@@ -15,14 +17,9 @@
 using platform::FileKind;
 using platform::MenuEntry;
 
+// The registry lasts for the process: each test names its own kinds.
 class FileKindTest : public ::testing::Test {
  protected:
-  void SetUp() override { FileKind::ResetRegistryForTesting(); }
-  void TearDown() override {
-    FileKind::SetFailingPropertyForTesting("");
-    FileKind::ResetRegistryForTesting();
-  }
-
   static FileKind Kind(const std::string& name, const std::string& extensions) {
     FileKind kind;
     kind.SetName(name);
@@ -31,44 +28,24 @@ class FileKindTest : public ::testing::Test {
   }
 };
 
-TEST_F(FileKindTest, PropertiesReadBackAsSet) {
-  FileKind kind;
-  EXPECT_FALSE(kind.Imported());
-  kind.SetName("Sound");
-  kind.SetExtensions(".wav;.aiff");
-  kind.SetMacType("WAVE");
-  kind.SetMacCreator("ab  ");
-  kind.SetMIMEType("audio/wav");
-  kind.SetImported(true);
-  kind.SetConformsTo(", public.data");
-  kind.SetUTI("com.example.wav");
+TEST_F(FileKindTest, NameAndExtensionsReadBackAsSet) {
+  FileKind kind = Kind("Sound", ".wav;.aiff");
   EXPECT_EQ(kind.Name(), "Sound");
   EXPECT_EQ(kind.Extensions(), ".wav;.aiff");
-  EXPECT_EQ(kind.MacType(), "WAVE");
-  EXPECT_EQ(kind.MacCreator(), "ab  ");
-  EXPECT_EQ(kind.MIMEType(), "audio/wav");
-  EXPECT_TRUE(kind.Imported());
-  EXPECT_EQ(kind.ConformsTo(), ", public.data");
-  EXPECT_EQ(kind.UTI(), "com.example.wav");
 }
 
-TEST_F(FileKindTest, TextFormIsTheNameAndRegistersOnlyTheFirstTime) {
-  FileKind kind = Kind("Sound", ".wav");
-  EXPECT_FALSE(FileKind::IsRegistered("Sound"));
-  EXPECT_FALSE(FileKind::Matches("Sound", "a.wav"));
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(kind.ToText(), "Sound");
-  EXPECT_TRUE(FileKind::IsRegistered("Sound"));
-  EXPECT_EQ(FileKind::RegistrationCount("Sound"), 1);
-  EXPECT_EQ(FileKind::RegistrationCount("Other"), 0);
-}
-
-TEST_F(FileKindTest, RegistrationTakesTheExtensionsOfThatMoment) {
-  FileKind kind = Kind("Sound", ".wav");
-  kind.ToText();
+// The text form is the name; the first conversion registers the kind, with the extensions of
+// that moment, and later ones register nothing again.
+TEST_F(FileKindTest, TheFirstConversionToTextRegistersTheKindWithItsExtensionsOfThatMoment) {
+  FileKind kind = Kind("Registered once", ".wav");
+  EXPECT_FALSE(FileKind::Matches("Registered once", "a.wav"));
+  EXPECT_EQ(kind.ToText(), "Registered once");
+  EXPECT_TRUE(FileKind::Matches("Registered once", "a.wav"));
   kind.SetExtensions(".mp3");
-  kind.ToText();
-  EXPECT_TRUE(FileKind::Matches("Sound", "a.wav"));
-  EXPECT_FALSE(FileKind::Matches("Sound", "a.mp3"));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(kind.ToText(), "Registered once");
+  EXPECT_TRUE(FileKind::Matches("Registered once", "a.wav"));
+  EXPECT_FALSE(FileKind::Matches("Registered once", "a.mp3"));
+  EXPECT_FALSE(FileKind::Matches("Other", "a.wav"));
 }
 
 TEST_F(FileKindTest, MatchesByExtensionInAnyLetterCase) {
@@ -84,21 +61,8 @@ TEST_F(FileKindTest, MatchesByExtensionInAnyLetterCase) {
   EXPECT_FALSE(FileKind::Matches("Unknown", "song.wav"));
 }
 
-TEST_F(FileKindTest, FailingSetterRaisesAndKeepsTheOldValue) {
-  FileKind kind = Kind("Sound", ".wav");
-  FileKind::SetFailingPropertyForTesting("Extensions");
-  EXPECT_THROW(kind.SetExtensions(".mp3"), platform::RuntimeException);
-  EXPECT_EQ(kind.Extensions(), ".wav");
-  EXPECT_NO_THROW(kind.SetName("Other"));
-  FileKind::SetFailingPropertyForTesting("");
-  EXPECT_NO_THROW(kind.SetExtensions(".mp3"));
-  EXPECT_EQ(kind.Extensions(), ".mp3");
-}
-
 class MenuEntryTest : public ::testing::Test {
  protected:
-  void TearDown() override { MenuEntry::SetFaultForTesting(nullptr); }
-
   static std::shared_ptr<MenuEntry> Entry(const std::string& name) {
     auto entry = std::make_shared<MenuEntry>();
     entry->SetName(name);
@@ -158,28 +122,36 @@ TEST_F(MenuEntryTest, AddMenuAppendsAndChildFindsByNameAmongDirectChildrenOnly) 
   EXPECT_EQ(bar->Count(), 2u);
 }
 
-TEST_F(MenuEntryTest, FaultSeamSeesEveryOperationWithItsName) {
-  std::vector<std::string> seen;
-  MenuEntry::SetFaultForTesting([&](const std::string& operation, const std::string& name) {
-    seen.push_back(operation + " " + name);
-    if (operation == "add" && name == "Broken") throw platform::RuntimeException("injected");
-  });
+// Entries are user-interface objects: off the user-interface thread every operation raises.
+TEST_F(MenuEntryTest, OperationsOffTheUserInterfaceThreadRaise) {
   auto bar = std::make_shared<platform::MenuBarBase>();
-  auto menu = Entry("EditMenu");
-  menu->SetText("&Edit");
-  bar->AddMenu(menu);
-  bar->Child("EditMenu");
-  EXPECT_EQ(seen, (std::vector<std::string>{"create ", "create ", "set EditMenu", "set EditMenu", "add EditMenu",
-                                            "child EditMenu"}));
-  EXPECT_THROW(bar->AddMenu(Entry("Broken")), platform::RuntimeException);
-  EXPECT_EQ(bar->Count(), 1u);
+  auto entry = Entry("EditMenu");
+  std::vector<std::string> raised;
+  std::thread([&] {
+    const std::pair<const char*, std::function<void()>> operations[] = {
+        {"create", [] { platform::MenuEntry entry; }},
+        {"set", [&] { entry->SetText("&Edit"); }},
+        {"add", [&] { bar->AddMenu(entry); }},
+        {"child", [&] { (void)bar->Child("EditMenu"); }},
+    };
+    for (const auto& [name, operation] : operations) {
+      try {
+        operation();
+      } catch (const platform::ThreadAccessException&) {
+        raised.push_back(name);
+      }
+    }
+  }).join();
+  EXPECT_EQ(raised, (std::vector<std::string>{"create", "set", "add", "child"}));
+  EXPECT_EQ(bar->Count(), 0u);
+  EXPECT_EQ(entry->Text(), "");
 }
 
-TEST_F(MenuEntryTest, PlainEntryDoesNothingAndQuitEntryAsksTheApplicationToQuit) {
+// Quitting is for good in a process, so the quit entry is left to the tests of the running
+// application; a plain entry does nothing.
+TEST_F(MenuEntryTest, PlainEntryDoesNothing) {
   MenuEntry plain;
-  plain.Action();
-  EXPECT_FALSE(platform::Runtime::QuitRequested());
-  platform::QuitMenuEntry quit;
-  quit.Action();
-  EXPECT_TRUE(platform::Runtime::QuitRequested());
+  plain.SetText("&Plain");
+  EXPECT_NO_THROW(plain.Action());
+  EXPECT_EQ(plain.Text(), "&Plain");
 }

@@ -1,5 +1,5 @@
-// The run time: initialisers, the exception routine, the event loop and quitting, finalisers,
-// the exit step and the handling of unhandled exceptions.
+// The run time: initialisers, the exception routine, the event loop and quitting, the exit
+// step and the handling of unhandled exceptions.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Seams.h"
 #include "platform/AppBase.h"
 #include "platform/CommandShell.h"
 #include "platform/Dialogs.h"
@@ -21,13 +22,14 @@ namespace {
 
 std::string Describe(std::exception_ptr e) { return Runtime::DescribeException(e); }
 
-// Records what reaches the unhandled-exception handler while it lives.
+// Records what reaches the unhandled-exception handler while it lives: the handler shows
+// each exception's description in a message box.
 class UnhandledRecorder {
  public:
   UnhandledRecorder() {
-    Runtime::SetUnhandledExceptionHandlerForTesting([this](std::exception_ptr e) { descriptions.push_back(Describe(e)); });
+    platform::seams::ReplaceMessageBox([this](const std::string& text) { descriptions.push_back(text); });
   }
-  ~UnhandledRecorder() { Runtime::SetUnhandledExceptionHandlerForTesting(nullptr); }
+  ~UnhandledRecorder() { platform::seams::ReplaceMessageBox(nullptr); }
   std::vector<std::string> descriptions;
 };
 
@@ -68,19 +70,6 @@ TEST(RuntimeTest, DefaultExceptionRoutineReturnsOnlyRunTimeErrors) {
   EXPECT_FALSE(Runtime::DefaultExceptionRoutine(Raise, none));
   EXPECT_EQ(Describe(Runtime::DefaultExceptionRoutine(Raise, runtime)), "IllegalCastException: bad cast");
   EXPECT_THROW(Runtime::DefaultExceptionRoutine(Raise, other), std::out_of_range);
-
-  EXPECT_FALSE(Runtime::InstalledExceptionRoutine());
-  Runtime::InstallExceptionRoutine(Runtime::DefaultExceptionRoutine);
-  EXPECT_EQ(Runtime::InstalledExceptionRoutine(), &Runtime::DefaultExceptionRoutine);
-}
-
-TEST(RuntimeTest, DisplaySwitches) {
-  EXPECT_FALSE(Runtime::HighResolutionEnabled());
-  EXPECT_FALSE(Runtime::DarkModeEnabled());
-  Runtime::EnableHighResolution();
-  Runtime::EnableDarkMode();
-  EXPECT_TRUE(Runtime::HighResolutionEnabled());
-  EXPECT_TRUE(Runtime::DarkModeEnabled());
 }
 
 TEST(RuntimeTest, StartInitialisationCallsTheLateStartupAndPassesOnWhatItRaises) {
@@ -99,42 +88,33 @@ TEST(RuntimeTest, DescribeExceptionNamesTheKindAndMessage) {
 
 TEST(RuntimeTest, DefaultUnhandledHandlingWritesAndShowsTheExceptionThenGoesOn) {
   std::vector<std::string> shown;
-  platform::SetMessageHookForTesting([&](const std::string& text) { shown.push_back(text); });
+  platform::seams::ReplaceMessageBox([&](const std::string& text) { shown.push_back(text); });
   ::testing::internal::CaptureStderr();
   Runtime::HandleUnhandledException(std::make_exception_ptr(platform::ThreadAccessException("off thread")));
   const std::string written = ::testing::internal::GetCapturedStderr();
-  platform::SetMessageHookForTesting(nullptr);
+  platform::seams::ReplaceMessageBox(nullptr);
 
   EXPECT_EQ(written, "ThreadAccessException: off thread\n");
   EXPECT_EQ(shown, std::vector<std::string>{"ThreadAccessException: off thread"});
 }
 
-TEST(RuntimeTest, InvokeHandlerRoutesEverythingToTheReplaceableHandler) {
-  UnhandledRecorder recorder;
-  int calls = 0;
-  Runtime::InvokeHandler([&] { ++calls; });
-  EXPECT_NO_THROW(Runtime::InvokeHandler([] { throw platform::NilObjectException("nil"); }));
-  EXPECT_NO_THROW(Runtime::InvokeHandler([] { throw std::runtime_error("std"); }));
-  EXPECT_NO_THROW(Runtime::InvokeHandler([] { throw 7; }));
-  EXPECT_EQ(calls, 1);
-  EXPECT_EQ(recorder.descriptions,
-            (std::vector<std::string>{"NilObjectException: nil", "Exception: std", "Unknown exception"}));
+TEST(RuntimeTest, InvokeHandlerRoutesEverythingToTheUnhandledExceptionHandler) {
+  {
+    UnhandledRecorder recorder;
+    int calls = 0;
+    Runtime::InvokeHandler([&] { ++calls; });
+    EXPECT_NO_THROW(Runtime::InvokeHandler([] { throw platform::NilObjectException("nil"); }));
+    EXPECT_NO_THROW(Runtime::InvokeHandler([] { throw std::runtime_error("std"); }));
+    EXPECT_NO_THROW(Runtime::InvokeHandler([] { throw 7; }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(recorder.descriptions,
+              (std::vector<std::string>{"NilObjectException: nil", "Exception: std", "Unknown exception"}));
 
-  // A handler that raises itself passes its exception on to the caller.
-  Runtime::SetUnhandledExceptionHandlerForTesting([](std::exception_ptr) { throw std::logic_error("handler"); });
-  EXPECT_THROW(Runtime::HandleUnhandledException(std::make_exception_ptr(platform::NilObjectException())), std::logic_error);
-}
-
-TEST(RuntimeTest, FinalisersRunOnceEachLastFirst) {
-  UnhandledRecorder recorder;
-  std::vector<int> ran;
-  Runtime::AddFinaliser([&] { ran.push_back(1); });
-  Runtime::AddFinaliser([&] { ran.push_back(2); throw platform::IOException("finaliser"); });
-  Runtime::AddFinaliser([&] { ran.push_back(3); });
-  Runtime::RunFinalisers();
-  Runtime::RunFinalisers();
-  EXPECT_EQ(ran, (std::vector<int>{3, 2, 1}));
-  EXPECT_EQ(recorder.descriptions, std::vector<std::string>{"IOException: finaliser"});
+  }
+  // A handler that raises itself (here its message box) passes its exception on to the caller.
+  platform::seams::ReplaceMessageBox([](const std::string&) { throw std::logic_error("handler"); });
+  EXPECT_THROW(Runtime::InvokeHandler([] { throw platform::NilObjectException(); }), std::logic_error);
+  platform::seams::ReplaceMessageBox(nullptr);
 }
 
 TEST(RuntimeTest, UiThreadCheck) {
@@ -161,7 +141,6 @@ class CountingApp : public platform::AppBase {
 TEST(RuntimeTest, EventLoopQuitAndExitStep) {
   auto app = std::make_shared<CountingApp>();
   platform::RegisterApplication(app);
-  EXPECT_FALSE(Runtime::QuitRequested());
 
   // A handler called from the running loop quits it.
   platform::CommandShellPtr shell = platform::CommandShell::Create();
@@ -172,7 +151,6 @@ TEST(RuntimeTest, EventLoopQuitAndExitStep) {
   });
   shell->Execute("exit 7");
   EXPECT_EQ(Runtime::RunEventLoop(), 7);
-  EXPECT_TRUE(Runtime::QuitRequested());
   EXPECT_EQ(app->openings, 1);
 
   // Asked before the loop runs, the quit ends it at once.

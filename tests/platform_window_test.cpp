@@ -18,14 +18,13 @@
 #include "platform/FileKind.h"
 #include "platform/Menus.h"
 #include "platform/Property.h"
-#include "platform/Testing.h"
+#include "support/Ui.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 using platform::PropertyEntry;
 using platform::PropertyRecord;
-namespace ui = platform::testing;
 
 const char* const kKind = "Test Audio";
 constexpr uint32_t kWhite = platform::kWhite;
@@ -109,7 +108,7 @@ class TestWindow : public platform::AppWindow {
     if (colour) colour(Get<Kind>(name));
     platform::_SetProperties(Get<Kind>(name), PropertyRecord::Encode(entries));
     Kind& control = Get<Kind>(name);
-    control.AddDropObjectHandler([this, name](platform::DropPayload* payload, int64_t) { Record(name, payload); });
+    control.SetDropObjectHandler([this, name](platform::DropPayload* payload, int64_t) { Record(name, payload); });
     return control;
   }
 
@@ -121,7 +120,7 @@ class TestWindow : public platform::AppWindow {
                                                      {Int("Value", -260), Int("MinimumValue", -360), Int("MaximumValue", -200),
                                                       Int("LineStep", 1), Flag("AllowLiveScrolling", true), Int("PageStep", 20),
                                                       Int("TickMarkStyle", 0), Text("InitialParent", "Frame")}));
-    slider.AddValueChangedHandler([this] {
+    slider.SetValueChangedHandler([this] {
       log.push_back("ValueChanged");
       sliderValues.push_back(Get<ValueSlider>("Slider").Value());
     });
@@ -136,7 +135,7 @@ class TestWindow : public platform::AppWindow {
       const std::string buttonName = name;
       auto& button = Build<PressButton>(
           buttonName, Plus(Frame(name, 20, top, 140, 38, 25), {Text("Caption", buttonName), Flag("Default", isDefault)}));
-      button.AddPressedHandler([this, buttonName] { log.push_back("Pressed:" + buttonName); });
+      button.SetPressedHandler([this, buttonName] { log.push_back("Pressed:" + buttonName); });
     }
     auto black = [](TextLabel& label) { label.SetTextColor(ColorGroup::FromColor(kBlack)); };
     Build<TextLabel>("Caption",
@@ -235,7 +234,7 @@ class WindowTest : public ::testing::Test {
       x = control.Left() + control.Width() / 2;
       y = control.Top() + control.Height() / 2;
     }
-    ui::SimulateFileDrop(*window, x, y, urls);
+    ui::DropFiles(*window, x, y, urls);
   }
 
   std::vector<std::string> Log(const std::string& prefix) const {
@@ -292,21 +291,21 @@ TEST_F(WindowTest, FixedWindowRealisesItsStoredSize) {
 
 TEST_F(WindowTest, SliderReportsKeyboardDragAndTrackChangesAsTheyHappen) {
   auto& slider = window->Get<platform::ValueSlider>("Slider");
-  ui::FocusControl(slider);
-  ui::SimulateKey(*window, "Right");
+  ui::Focus(slider);
+  ui::PressKey(*window, Qt::Key_Right);
   EXPECT_EQ(slider.Value(), -259);
-  ui::SimulateKey(*window, "Home");
+  ui::PressKey(*window, Qt::Key_Home);
   EXPECT_EQ(slider.Value(), -360);
   EXPECT_EQ(window->sliderValues, (std::vector<int64_t>{-259, -360}));
 
   window->sliderValues.clear();
-  ui::SimulateSliderDrag(slider, 1.0, 8);
+  ui::DragSlider(slider, 1.0, 8);
   EXPECT_GE(window->sliderValues.size(), 4u);  // intermediate positions are reported too
   EXPECT_TRUE(std::is_sorted(window->sliderValues.begin(), window->sliderValues.end()));
   EXPECT_EQ(slider.Value(), -200);
 
   window->sliderValues.clear();
-  ui::SimulateTrackClick(slider, 0.0);
+  ui::ClickTrack(slider, 0.0);
   EXPECT_EQ(window->sliderValues, std::vector<int64_t>{-220});  // one page towards the click
 
   slider.SetValue(-300);  // code that changes a slider after construction reports it too
@@ -349,7 +348,7 @@ TEST_F(WindowTest, ProgressMeterShowsItsBusyStateOnlyWhileBusyAndShown) {
   meter.SetIndeterminate(true);
   EXPECT_TRUE(ui::ShowsBusy(meter));
   const std::string before = ui::RenderedImage(meter);
-  EXPECT_TRUE(ui::ProcessEventsUntil([&] { return ui::RenderedImage(meter) != before; }, 20000)) << "the block moves";
+  EXPECT_TRUE(ui::WaitFor([&] { return ui::RenderedImage(meter) != before; }, 20000)) << "the block moves";
   meter.SetProperty("Visible", false);
   EXPECT_FALSE(ui::ShowsBusy(meter));
   meter.SetProperty("Visible", true);
@@ -441,16 +440,16 @@ TEST_F(WindowTest, WindowDragHandlersAreAskedAndATrueAnswerRefusesTheDrag) {
 }
 
 TEST_F(WindowTest, ReturnPressesTheDefaultButtonOnlyWhileItIsEnabled) {
-  ui::SimulateKey(*window, "Return");
-  ui::SimulateKey(*window, "Enter");
+  ui::PressKey(*window, Qt::Key_Return);
+  ui::PressKey(*window, Qt::Key_Enter);
   EXPECT_EQ(Log("Pressed"), (std::vector<std::string>{"Pressed:Default", "Pressed:Default"}));
 
   window->Get<platform::PressButton>("Default").SetEnabled(false);
-  ui::SimulateKey(*window, "Return");
+  ui::PressKey(*window, Qt::Key_Return);
   window->Get<platform::PressButton>("Default").Press();
   EXPECT_EQ(Log("Pressed").size(), 2u);
 
-  ui::SimulateClick(window->Get<platform::PressButton>("Other"));
+  ui::Click(window->Get<platform::PressButton>("Other"));
   window->Get<platform::PressButton>("Other").Press();
   EXPECT_EQ(Log("Pressed:Other").size(), 2u);
 }
@@ -519,14 +518,11 @@ TEST_F(WindowTest, AFailingConstructionReachesTheCallerAndKeepsNoWindow) {
   EXPECT_TRUE(Log("Opening").empty());
   EXPECT_TRUE(platform::OpenWindows().empty());
 
-  // The construction seam fails the creation of the third control.
-  int created = 0;
-  platform::AppWindow::SetConstructionFaultForTesting([&created](const std::string& step, const std::string&) {
-    if (step == "create" && ++created == 3) throw platform::RuntimeException("no third control");
-  });
-  EXPECT_THROW(Open(), platform::RuntimeException);
-  platform::AppWindow::SetConstructionFaultForTesting(nullptr);
-  EXPECT_EQ(window->ControlCount(), 2);
+  // A second control under a name the window holds already.
+  EXPECT_THROW(Open([this] { window->_AddControl("Caption", window->__New<platform::TextLabel>()); }),
+               platform::RuntimeException);
+  EXPECT_EQ(window->ControlCount(), 10);
+  EXPECT_TRUE(Log("Opening").empty());
   EXPECT_EQ(platform::ImplicitWindow("test.Window"), nullptr);
 }
 

@@ -7,12 +7,13 @@
 
 #include <QAccessible>
 
+#include "platform/Seams.h"
 #include "platform/qt/Native.h"
 
 #include "MainWindowFixture.h"
 
 namespace fs = std::filesystem;
-using platform::testing::SimulateKey;
+using ui::PressKey;
 
 namespace {
 
@@ -102,8 +103,8 @@ TEST_F(MainWindowTest, EverySliderPositionShowsTheSnapshotValue) {
     auto& slider = ControlNamed<platform::ValueSlider>(*window, row.slider);
     auto& label = ControlNamed<platform::TextLabel>(*window, row.label);
     ASSERT_EQ(slider.Value(), row.initial) << row.slider;
-    platform::testing::FocusControl(slider);
-    SimulateKey(*window, "Home");
+    ui::Focus(slider);
+    PressKey(*window, Qt::Key_Home);
     for (int64_t value = row.minimum;; ++value) {
       ASSERT_EQ(slider.Value(), value) << row.slider;
       ASSERT_EQ(label.Text(), Expected(row, value)) << row.slider;
@@ -111,17 +112,17 @@ TEST_F(MainWindowTest, EverySliderPositionShowsTheSnapshotValue) {
       ASSERT_EQ(setting, static_cast<double>(value) / 10.0) << row.slider << " at " << value;
       ASSERT_FALSE(std::signbit(setting) && value == 0) << "negative zero";
       if (value == row.maximum) break;
-      SimulateKey(*window, "Right");
+      PressKey(*window, Qt::Key_Right);
     }
   }
 }
 
 TEST_F(MainWindowTest, MouseOnASliderUpdatesItsLabelAndNoCaption) {
   auto& bass = window->sldBass();
-  platform::testing::SimulateSliderDrag(bass, 0.9, 12);
+  ui::DragSlider(bass, 0.9, 12);
   EXPECT_GT(bass.Value(), 15);
   EXPECT_EQ(window->lblBassValue().Text(), Expected(kSliders[4], bass.Value()));
-  platform::testing::SimulateTrackClick(window->sldCompression(), 0.05);
+  ui::ClickTrack(window->sldCompression(), 0.05);
   EXPECT_EQ(window->sldCompression().Value(), 20) << "a click in the track moves one page towards it";
   EXPECT_EQ(window->lblCompressionValue().Text(), "open 2.0 loud");
   EXPECT_EQ(window->lblBass().Text(), "Bass");
@@ -197,8 +198,8 @@ TEST_F(MainWindowTest, LabelsShowTheirTextToAssistiveTechnology) {
   EXPECT_EQ(ceiling->role(), QAccessible::StaticText);
   EXPECT_EQ(ceiling->text(QAccessible::Name), "-4.0 dB");
 
-  platform::testing::FocusControl(window->sldOutputCeiling());
-  SimulateKey(*window, "Right");
+  ui::Focus(window->sldOutputCeiling());
+  PressKey(*window, Qt::Key_Right);
   EXPECT_EQ(ceiling->text(QAccessible::Name), "-3.9 dB");
   testsupport::ScratchFolder folder("accessible");
   winMainTestPeer::LoadInputFile(*window, (folder.Path() / "Song.wav").string());
@@ -226,7 +227,7 @@ TEST_F(MainWindowTest, MasterSongNeedsBothPaths) {
 // Nothing is trimmed: fields of blanks count as filled, and the run's own checks follow.
 TEST_F(MainWindowTest, FieldsOfBlanksCountAsFilled) {
   testsupport::ScratchFolder resources("blanks");
-  platform::ResourceFolder::SetLocationForTesting(resources.Path().string());
+  platform::seams::SetResourceFolder(resources.Path().string());
   window->txtInputPath().SetText("  ");
   window->txtOutputPath().SetText(" ");
   window->btnMasterSong().Press();
@@ -235,10 +236,10 @@ TEST_F(MainWindowTest, FieldsOfBlanksCountAsFilled) {
 }
 
 TEST_F(MainWindowTest, ReturnPressesMasterSongOnlyWhileItIsEnabled) {
-  SimulateKey(*window, "Return");
+  PressKey(*window, Qt::Key_Return);
   EXPECT_EQ(messages, std::vector<std::string>{"Please choose both a song file and a destination."});
   window->btnMasterSong().SetEnabled(false);
-  SimulateKey(*window, "Return");
+  PressKey(*window, Qt::Key_Return);
   EXPECT_EQ(messages.size(), 1u);
 }
 
@@ -289,13 +290,13 @@ TEST_F(MainWindowTest, SaveAsOffersANameFromTheSongAndTakesTheChoice) {
 TEST_F(MainWindowTest, NoRunWithoutAnExecutableBundledFFmpeg) {
   testsupport::ScratchFolder resources("resources");
   winMainTestPeer::LoadInputFile(*window, "/tmp/03 - Song.wav");
-  platform::ResourceFolder::SetLocationForTesting(resources.Path().string());
+  platform::seams::SetResourceFolder(resources.Path().string());
   window->btnMasterSong().Press();
 
   testsupport::InstallFakeFFmpeg(resources.Path(), "exit 0\n");
   fs::permissions(resources.Path() / "FFmpeg-macOS-Intel" / "ffmpeg", fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
                   fs::perm_options::remove);
-  platform::FileItem::SetWriteTestForTesting([](const platform::FileItem&) { return false; });
+  platform::seams::ReplaceWriteTest([](const platform::FileItem&) { return false; });
   window->btnMasterSong().Press();
 
   EXPECT_EQ(messages, (std::vector<std::string>{
@@ -344,12 +345,12 @@ TEST_F(MainWindowTest, EveryCaptionShowsWholeAndALongStatusStaysOneLine) {
     auto control = window->ControlAt(i);
     auto visual = std::dynamic_pointer_cast<platform::VisualControl>(control);
     if (std::dynamic_pointer_cast<platform::TextLabel>(control) || std::dynamic_pointer_cast<platform::TickBox>(control)) {
-      EXPECT_TRUE(platform::testing::TextFits(*visual)) << control->Name();
+      EXPECT_TRUE(ui::TextFits(*visual)) << control->Name();
     }
   }
   const std::string path = "/" + std::string(40, 'a') + "/" + std::string(200, 'b') + "/Song_mastered.wav";
   window->lblStatus().SetText("Saved: " + path);
-  const std::string shown = platform::testing::DisplayedText(window->lblStatus());
+  const std::string shown = ui::DisplayedText(window->lblStatus());
   EXPECT_EQ(shown.rfind("Saved: /aaa", 0), 0u) << shown;
   EXPECT_NE(shown.find("Song_mastered.wav"), std::string::npos) << shown;
   EXPECT_EQ(shown.find('\n'), std::string::npos);

@@ -13,7 +13,7 @@
 #include "MainWindowFixture.h"
 #include "platform/Errors.h"
 #include "platform/FileItem.h"
-#include "platform/Testing.h"
+#include "support/Ui.h"
 #include "ui/main_window/layout/Construction.h"
 #include "ui/main_window/winMain.h"
 
@@ -73,14 +73,14 @@ TEST_F(LayoutTest, WindowFrameIsAFixedSizeTitledWindow) {
   EXPECT_EQ(window->Property("HasMaximizeButton"), platform::PropertyValue(false));
   EXPECT_EQ(window->Property("HasBackgroundColor"), platform::PropertyValue(false));
 
-  const platform::testing::TitleBar bar = platform::testing::TitleBarOf(*window);
+  const ui::TitleBar bar = ui::TitleBarOf(*window);
   EXPECT_EQ(bar.title, "Orvane Master");
   EXPECT_TRUE(bar.closeButton);
   EXPECT_TRUE(bar.minimizeButton);
   EXPECT_FALSE(bar.maximizeButton);
   EXPECT_FALSE(bar.fullScreenButton);
   EXPECT_FALSE(bar.resizeable);
-  EXPECT_EQ(platform::testing::PixelAt(*window, 730, 5) & 0xFFFFFF, 0xFFFFFFu) << "the background is white";
+  EXPECT_EQ(ui::PixelAt(*window, 730, 5) & 0xFFFFFF, 0xFFFFFFu) << "the background is white";
 }
 
 struct AccessorCase {
@@ -240,8 +240,8 @@ TEST_F(LayoutTest, EveryControlEventReachesTheWindowsHandler) {
         &window->sldNoiseGate(), &window->sldBass(), &window->sldMids(), &window->sldTreble(),
         &window->sldCompression(), &window->sldOutputCeiling()}) {
     window->lblTrimThreshold().SetText("");
-    platform::testing::FocusControl(*slider);
-    platform::testing::SimulateKey(*window, "Left");
+    ui::Focus(*slider);
+    ui::PressKey(*window, Qt::Key_Left);
     EXPECT_EQ(window->lblTrimThreshold().Text(), "Trim threshold dB") << slider->Name();
   }
 }
@@ -336,11 +336,11 @@ TEST_F(LayoutTest, ADropReachesTheHandlerOfTheControlUnderIt) {
   std::ofstream(song) << "x";
   for (const DropCase& c : cases) {
     recording->reached.clear();
-    platform::testing::SimulateFileDrop(*window, c.x, c.y, {"file://" + song});
+    ui::DropFiles(*window, c.x, c.y, {"file://" + song});
     EXPECT_EQ(recording->reached, std::vector<std::string>{std::string(c.control) + "_DropObject on " + c.control});
   }
   recording->reached.clear();
-  platform::testing::SimulateFileDrop(*window, 370, 605, {"file://" + song});
+  ui::DropFiles(*window, 370, 605, {"file://" + song});
   EXPECT_EQ(recording->reached, std::vector<std::string>{"Event_DropObject"});
   EXPECT_EQ(window->txtInputPath().Text(), song);
 }

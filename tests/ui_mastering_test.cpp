@@ -7,16 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/Seams.h"
 #include "MainWindowFixture.h"
 
 namespace fs = std::filesystem;
-using platform::testing::ProcessEventsUntil;
+using ui::WaitFor;
 
 class MasteringRunTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    platform::CommandShell::SetInterceptorForTesting([this](const std::string& command) -> std::optional<int64_t> {
+    platform::seams::InterceptCommands([this](const std::string& command) -> std::optional<int64_t> {
       executed.push_back(command);
       return std::nullopt;
     });
@@ -25,8 +26,8 @@ class MasteringRunTest : public MainWindowTest {
   // Presses "Master Song" and lets the event loop run until the run has reported.
   void MasterAndWait() {
     const size_t shown = messages.size();
-    platform::testing::SimulateClick(window->btnMasterSong());
-    ASSERT_TRUE(ProcessEventsUntil([&] { return messages.size() > shown; }));
+    ui::Click(window->btnMasterSong());
+    ASSERT_TRUE(WaitFor([&] { return messages.size() > shown; }));
   }
 
   void ExpectIdleAfterFailure(const std::string& message) {
@@ -52,24 +53,24 @@ TEST_F(MasteringRunTest, MastersASongWhileTheWindowStaysLive) {
   const fs::path destination = folder / "Sông_mastered.wav";
   ASSERT_EQ(window->txtOutputPath().Text(), destination.string());
 
-  platform::testing::SimulateClick(window->btnMasterSong());
+  ui::Click(window->btnMasterSong());
   EXPECT_FALSE(window->btnMasterSong().Enabled());
   EXPECT_TRUE(window->prgMastering().Indeterminate());
-  EXPECT_TRUE(platform::testing::ShowsBusy(window->prgMastering()));
+  EXPECT_TRUE(ui::ShowsBusy(window->prgMastering()));
   EXPECT_EQ(window->lblStatus().Text(), "Mastering audio...");
   ASSERT_EQ(logEntries.size(), 1u);
   const std::string command = logEntries[0];
 
   // The window keeps handling events during the run; the run keeps its settings.
-  platform::testing::FocusControl(window->sldBass());
-  platform::testing::SimulateKey(*window, "Right");
+  ui::Focus(window->sldBass());
+  ui::PressKey(*window, Qt::Key_Right);
   EXPECT_EQ(window->lblBassValue().Text(), "+1.6 dB");
-  ASSERT_TRUE(ProcessEventsUntil([&] { return !messages.empty(); }));
+  ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }));
 
   EXPECT_EQ(messages, std::vector<std::string>{"Mastered file saved successfully."});
   EXPECT_EQ(window->prgMastering().Value(), 100);
   EXPECT_FALSE(window->prgMastering().Indeterminate());
-  EXPECT_FALSE(platform::testing::ShowsBusy(window->prgMastering()));
+  EXPECT_FALSE(ui::ShowsBusy(window->prgMastering()));
   EXPECT_EQ(window->lblStatus().Text(), "Saved: " + destination.string());
   EXPECT_TRUE(window->btnMasterSong().Enabled());
   EXPECT_EQ(logEntries, std::vector<std::string>{command}) << "one log entry for the run";
@@ -123,11 +124,11 @@ TEST_F(MasteringRunTest, AShellThatCannotStartEndsTheRunAsAFailure) {
   testsupport::InstallFakeFFmpeg(scratch.Path(), "exit 0\n");
   winMainTestPeer::LoadInputFile(*window, (scratch.Path() / "Song.wav").string());
   // The permission test passes; only the run's own shell is missing.
-  platform::CommandShell::SetInterceptorForTesting([](const std::string& command) -> std::optional<int64_t> {
+  platform::seams::InterceptCommands([](const std::string& command) -> std::optional<int64_t> {
     if (command.rfind("test -x ", 0) == 0) return 0;
     return std::nullopt;
   });
-  platform::CommandShell::SetShellProgramForTesting((scratch.Path() / "no-such-shell").string());
+  platform::seams::SetShellProgram((scratch.Path() / "no-such-shell").string());
   MasterAndWait();
   ExpectIdleAfterFailure("Could not master this file.\n\nFFmpeg returned exit code -1.");
 }
@@ -139,10 +140,10 @@ TEST_F(MasteringRunTest, SavedNamesTheFileTheRunWrote) {
   testsupport::InstallFakeFFmpeg(scratch.Path(), "sleep 1; echo working\n");
   winMainTestPeer::LoadInputFile(*window, (scratch.Path() / "Song.wav").string());
   const std::string written = window->txtOutputPath().Text();
-  platform::testing::SimulateClick(window->btnMasterSong());
+  ui::Click(window->btnMasterSong());
   saveAnswer = platform::FileItem::FromNativePath((scratch.Path() / "later.wav").string());
   window->btnSaveAs().Press();
-  ASSERT_TRUE(ProcessEventsUntil([&] { return !messages.empty(); }));
+  ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }));
   EXPECT_EQ(window->txtOutputPath().Text(), (scratch.Path() / "later.wav").string());
   EXPECT_EQ(window->lblStatus().Text(), "Saved: " + written);
   EXPECT_EQ(winMainTestPeer::Output(*window), "working\n");
@@ -160,7 +161,7 @@ TEST_F(MasteringRunTest, ASongWhoseNameIsNotUtf8IsMasteredFromADrop) {
   const fs::path recordingShell = scratch.Path() / "recording-sh";
   std::ofstream(recordingShell) << "#!/bin/sh\nprintf '%s' \"$2\" > '" << received.string() << "'\nexec /bin/sh -c \"$2\"\n";
   fs::permissions(recordingShell, fs::perms::owner_all);
-  platform::CommandShell::SetShellProgramForTesting(recordingShell.string());
+  platform::seams::SetShellProgram(recordingShell.string());
 
   DropOn("txtOutputPath", {Url(song)});
   ASSERT_EQ(window->txtInputPath().Text(), song.string());
@@ -255,10 +256,10 @@ TEST_F(MasteringRunTest, EachControlChangesOnlyItsOwnPartOfTheCommand) {
     winMainTestPeer::LoadInputFile(*window, (scratch.Path() / "Song.wav").string());
     const std::string control = c.control;
     if (control.rfind("chk", 0) == 0) {
-      platform::testing::SimulateClick(*platform::CastControl<platform::TickBox>(window->_ControlByName(control)));
+      ui::Click(*platform::CastControl<platform::TickBox>(window->_ControlByName(control)));
     } else if (!control.empty()) {
-      platform::testing::FocusControl(*platform::CastControl<platform::ValueSlider>(window->_ControlByName(control)));
-      platform::testing::SimulateKey(*window, "Right");
+      ui::Focus(*platform::CastControl<platform::ValueSlider>(window->_ControlByName(control)));
+      ui::PressKey(*window, Qt::Key_Right);
     }
     MasterAndWait();
 
@@ -291,11 +292,11 @@ TEST_F(MasteringRunTest, EachRunOfTwoInARowReportsOnlyItsOwnOutcome) {
       SCOPED_TRACE(run.script);
       testsupport::InstallFakeFFmpeg(scratch.Path(), run.script);
       const size_t shown = messages.size();
-      platform::testing::SimulateClick(window->btnMasterSong());
+      ui::Click(window->btnMasterSong());
       EXPECT_EQ(window->prgMastering().Value(), 0);
       EXPECT_TRUE(window->prgMastering().Indeterminate());
       EXPECT_EQ(window->lblStatus().Text(), "Mastering audio...");
-      ASSERT_TRUE(ProcessEventsUntil([&] { return messages.size() > shown; }));
+      ASSERT_TRUE(WaitFor([&] { return messages.size() > shown; }));
       EXPECT_EQ(messages.back(), run.message);
       EXPECT_EQ(window->prgMastering().Value(), run.meterAfter);
     }
@@ -326,20 +327,20 @@ TEST_F(MasteringRunTest, OutputAfterALoadDuringTheRunSetsTheStatusBack) {
                                                  "echo second\nwhile [ ! -e '" + end.string() + "' ]; do sleep 0.02; done\n");
   winMainTestPeer::LoadInputFile(*window, (scratch.Path() / "First.wav").string());
   const std::string firstDestination = window->txtOutputPath().Text();
-  platform::testing::SimulateClick(window->btnMasterSong());
-  ASSERT_TRUE(ProcessEventsUntil([&] { return winMainTestPeer::Output(*window) == "first\n"; }));
+  ui::Click(window->btnMasterSong());
+  ASSERT_TRUE(WaitFor([&] { return winMainTestPeer::Output(*window) == "first\n"; }));
 
   winMainTestPeer::LoadInputFile(*window, (scratch.Path() / "Second.wav").string());
   EXPECT_EQ(window->txtInputPath().Text(), (scratch.Path() / "Second.wav").string());
   EXPECT_EQ(window->lblStatus().Text(), "Ready to master.");
   std::ofstream(go).put('x');
-  ASSERT_TRUE(ProcessEventsUntil([&] { return winMainTestPeer::Output(*window) == "first\nsecond\n"; }));
+  ASSERT_TRUE(WaitFor([&] { return winMainTestPeer::Output(*window) == "first\nsecond\n"; }));
   EXPECT_EQ(window->lblStatus().Text(), "Mastering audio...");
   EXPECT_FALSE(window->btnMasterSong().Enabled());
   EXPECT_TRUE(window->prgMastering().Indeterminate());
 
   std::ofstream(end).put('x');
-  ASSERT_TRUE(ProcessEventsUntil([&] { return !messages.empty(); }));
+  ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }));
   EXPECT_EQ(messages, std::vector<std::string>{"Mastered file saved successfully."});
   EXPECT_EQ(window->lblStatus().Text(), "Saved: " + firstDestination);
 }

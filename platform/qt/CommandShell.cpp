@@ -16,6 +16,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Runtime.h"
+#include "platform/Seams.h"
 
 namespace platform {
 namespace {
@@ -27,8 +28,8 @@ std::string& ShellProgram() {
   return program;
 }
 
-CommandShell::Interceptor& TheInterceptor() {
-  static CommandShell::Interceptor interceptor;
+seams::CommandInterceptor& TheInterceptor() {
+  static seams::CommandInterceptor interceptor;
   return interceptor;
 }
 
@@ -211,7 +212,7 @@ void CommandShell::Execute(const std::string& command) {
   impl_->exitCode = kNotRun;
   impl_->decoder = QStringDecoder(QStringDecoder::Utf8);
 
-  Interceptor interceptor = TheInterceptor();
+  const seams::CommandInterceptor interceptor = TheInterceptor();
   if (std::optional<int64_t> code = interceptor ? interceptor(command) : std::nullopt) {
     if (asynchronous)
       impl_->CompleteLater(*code);
@@ -237,10 +238,9 @@ std::string CommandShell::ReadAll() {
 void CommandShell::SetDataAvailableHandler(Handler handler) { impl_->dataAvailable = std::move(handler); }
 void CommandShell::SetCompletedHandler(Handler handler) { impl_->completed = std::move(handler); }
 
-void CommandShell::SetInterceptorForTesting(Interceptor interceptor) { TheInterceptor() = std::move(interceptor); }
-
-void CommandShell::SetShellProgramForTesting(const std::string& program) {
-  ShellProgram() = program.empty() ? kDefaultShellProgram : program;
-}
+namespace seams {
+void InterceptCommands(CommandInterceptor interceptor) { TheInterceptor() = std::move(interceptor); }
+void SetShellProgram(const std::string& program) { ShellProgram() = program.empty() ? kDefaultShellProgram : program; }
+}  // namespace seams
 
 }  // namespace platform

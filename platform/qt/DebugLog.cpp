@@ -3,6 +3,9 @@
 #include "platform/DebugLog.h"
 
 #include <cstdio>
+#include <functional>
+
+#include "platform/Seams.h"
 
 namespace platform {
 namespace {
@@ -35,6 +38,6 @@ void LogDebugLine(const std::string& text) {
   if (Sink()) Sink()(text);
 }
 
-void SetDebugLogSinkForTesting(std::function<void(const std::string&)> sink) { Sink() = std::move(sink); }
+void seams::SetDebugLogSink(std::function<void(const std::string&)> sink) { Sink() = std::move(sink); }
 
 }  // namespace platform

@@ -4,27 +4,21 @@
 
 #include <algorithm>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
-#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <optional>
 
 #include "platform/AppWindow.h"
+#include "platform/Seams.h"
 #include "platform/qt/FileUrl.h"
 #include "platform/qt/Native.h"
 
@@ -35,18 +29,17 @@ namespace {
 // than in a message box that would grow taller than the screen.
 constexpr int kLongTextLines = 20;
 constexpr qsizetype kLongTextCharacters = 1500;
-constexpr char kLongMessageName[] = "longMessage";
 
-MessageHook& MessageHookSlot() {
-  static MessageHook hook;
+seams::MessageBox& MessageHookSlot() {
+  static seams::MessageBox hook;
   return hook;
 }
-OpenFileHook& OpenFileHookSlot() {
-  static OpenFileHook hook;
+seams::OpenFileDialog& OpenFileHookSlot() {
+  static seams::OpenFileDialog hook;
   return hook;
 }
-SaveFileHook& SaveFileHookSlot() {
-  static SaveFileHook hook;
+seams::SaveFileDialog& SaveFileHookSlot() {
+  static seams::SaveFileDialog hook;
   return hook;
 }
 
@@ -84,7 +77,6 @@ void ShowShortMessage(const QString& text) {
 // button below it; the dialog is sized to fit the screen so that the button stays reachable.
 void ShowLongMessage(const QString& text) {
   QDialog dialog(DialogParent());
-  dialog.setObjectName(kLongMessageName);
   dialog.setWindowTitle(DialogTitle());
 
   const QRect area = AvailableScreenArea(dialog.parentWidget());
@@ -111,70 +103,6 @@ void ShowLongMessage(const QString& text) {
 
   dialog.resize(size);
   dialog.exec();
-}
-
-// --- Test support -------------------------------------------------------------------------
-
-bool Inside(const QRect& outer, const QWidget* widget) {
-  return outer.contains(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
-}
-
-QAbstractButton* OkButton(QWidget* dialog) {
-  auto* buttons = dialog->findChild<QDialogButtonBox*>();
-  return buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
-}
-
-void Click(QAbstractButton* button) {
-  const QPointF centre = QRectF(button->rect()).center();
-  const QPointF global = button->mapToGlobal(centre);
-  QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(button, &press);
-  QApplication::sendEvent(button, &release);
-}
-
-ShownDialog Describe(QWidget* dialog) {
-  ShownDialog shown;
-  shown.title = dialog->windowTitle().toStdString();
-  const QRect area = AvailableScreenArea(dialog);
-  shown.fitsOnScreen = area.contains(dialog->frameGeometry());
-  if (auto* fileDialog = qobject_cast<QFileDialog*>(dialog)) {
-    shown.kind = fileDialog->acceptMode() == QFileDialog::AcceptSave ? "save" : "open";
-    shown.offeredName = QFileInfo(fileDialog->selectedFiles().value(0)).fileName().toStdString();
-    return shown;
-  }
-  if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-    shown.kind = "message";
-    shown.label = box->text().toStdString();
-  } else if (dialog->objectName() == QLatin1String(kLongMessageName)) {
-    shown.kind = "long message";
-    if (auto* label = dialog->findChild<QLabel*>()) shown.label = label->text().toStdString();
-    if (auto* view = dialog->findChild<QPlainTextEdit*>()) {
-      shown.text = view->toPlainText().toStdString();
-      shown.scrollable = view->isVisible() && view->verticalScrollBar()->maximum() > 0;
-    }
-  }
-  QAbstractButton* ok = OkButton(dialog);
-  shown.okReachable = ok && ok->isVisible() && ok->isEnabled() && Inside(area, ok) && Inside(dialog->geometry(), ok);
-  return shown;
-}
-
-void Answer(QWidget* dialog, const std::string& chosenPath) {
-  if (auto* fileDialog = qobject_cast<QFileDialog*>(dialog)) {
-    if (chosenPath.empty()) {
-      fileDialog->reject();
-    } else {
-      fileDialog->selectFile(QString::fromStdString(chosenPath));
-      static_cast<QDialog*>(fileDialog)->accept();  // as the dialog's own Open/Save button does
-    }
-  } else if (QAbstractButton* ok = OkButton(dialog)) {
-    Click(ok);
-  }
-}
-
-QPointer<QTimer>& AnswerTimer() {
-  static QPointer<QTimer> timer;
-  return timer;
 }
 
 }  // namespace
@@ -211,25 +139,10 @@ FileItemPtr SaveFilePrompt(const std::string& filter, const std::string& default
   return path ? FileItem::FromNativePath(*path) : nullptr;
 }
 
-void SetMessageHookForTesting(MessageHook hook) { MessageHookSlot() = std::move(hook); }
-void SetOpenFileHookForTesting(OpenFileHook hook) { OpenFileHookSlot() = std::move(hook); }
-void SetSaveFileHookForTesting(SaveFileHook hook) { SaveFileHookSlot() = std::move(hook); }
-
-// Polls for the dialog from the event loop that the dialog itself runs.
-void AnswerNextDialogForTesting(std::function<void(const ShownDialog&)> inspect, const std::string& chosenPath) {
-  delete AnswerTimer().data();
-  auto* timer = new QTimer(qApp);
-  AnswerTimer() = timer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, inspect = std::move(inspect), chosenPath] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog || !dialog->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    if (inspect) inspect(Describe(dialog));
-    Answer(dialog, chosenPath);
-  });
-  timer->start();
-}
+namespace seams {
+void ReplaceMessageBox(MessageBox box) { MessageHookSlot() = std::move(box); }
+void ReplaceOpenFileDialog(OpenFileDialog dialog) { OpenFileHookSlot() = std::move(dialog); }
+void ReplaceSaveFileDialog(SaveFileDialog dialog) { SaveFileHookSlot() = std::move(dialog); }
+}  // namespace seams
 
 }  // namespace platform

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/Seams.h"
+
 namespace platform {
 namespace {
 
@@ -98,6 +100,6 @@ bool FileItem::IsWriteable() const {
   return access(path_.c_str(), W_OK) == 0;
 }
 
-void FileItem::SetWriteTestForTesting(bool (*writeTest)(const FileItem&)) { writeTestOverride = writeTest; }
+void seams::ReplaceWriteTest(bool (*writeTest)(const FileItem&)) { writeTestOverride = writeTest; }
 
 }  // namespace platform

@@ -4,53 +4,36 @@
 
 #include "platform/Errors.h"
 #include "platform/Runtime.h"
+#include "platform/qt/Text.h"
 
 namespace platform {
-namespace {
-
-std::function<void(const std::string&, const std::string&)>& Fault() {
-  static std::function<void(const std::string&, const std::string&)> fault;
-  return fault;
-}
-
-}  // namespace
-
-void MenuEntry::SetFaultForTesting(std::function<void(const std::string& operation, const std::string& name)> fault) {
-  Fault() = std::move(fault);
-}
-
 // Every operation on an entry is a user-interface operation: off the user-interface thread it
 // raises ThreadAccessException.
-void MenuEntry::NoteOperation(const std::string& operation, const std::string& name) {
-  RequireUiThread();
-  if (Fault()) Fault()(operation, name);
-}
-
-MenuEntry::MenuEntry() { NoteOperation("create", ""); }
+MenuEntry::MenuEntry() { RequireUiThread(); }
 MenuEntry::~MenuEntry() = default;
 
 void MenuEntry::SetName(const std::string& name) {
-  NoteOperation("set", name);
+  RequireUiThread();
   name_ = name;
 }
 
 void MenuEntry::SetAutoEnabled(bool on) {
-  NoteOperation("set", name_);
+  RequireUiThread();
   autoEnabled_ = on;
 }
 
 void MenuEntry::SetText(const std::string& text) {
-  NoteOperation("set", name_);
+  RequireUiThread();
   text_ = text;
 }
 
 void MenuEntry::SetVisible(bool on) {
-  NoteOperation("set", name_);
+  RequireUiThread();
   visible_ = on;
 }
 
 void MenuEntry::SetShortcut(const std::string& shortcut) {
-  NoteOperation("set", name_);
+  RequireUiThread();
   shortcut_ = shortcut;
 }
 
@@ -59,26 +42,18 @@ void MenuEntry::SetShortcut(const std::string& shortcut) {
 std::string MenuEntry::PlatformShortcut() const {
   if (!shortcut_ || shortcut_->empty()) return "";
   std::string result;
-  size_t start = 0;
-  while (start <= shortcut_->size()) {
-    size_t end = shortcut_->find('+', start);
-    if (end == std::string::npos) end = shortcut_->size();
-    std::string key = shortcut_->substr(start, end - start);
-    if (!result.empty()) result += '+';
-    result += key == "Cmd" ? "Ctrl" : key;
-    start = end + 1;
-  }
+  for (const std::string& key : qt::Split(*shortcut_, '+')) result += (result.empty() ? "" : "+") + (key == "Cmd" ? std::string("Ctrl") : key);
   return result;
 }
 
 void MenuEntry::AddMenu(std::shared_ptr<MenuEntry> entry) {
-  NoteOperation("add", entry ? entry->Name() : "");
+  RequireUiThread();
   if (!entry) throw NilObjectException("No menu entry was given to add.");
   children_.push_back(std::move(entry));
 }
 
 std::shared_ptr<MenuEntry> MenuEntry::Child(const std::string& name) const {
-  NoteOperation("child", name);
+  RequireUiThread();
   for (const auto& child : children_)
     if (child && child->Name() == name) return child;
   return nullptr;

@@ -2,6 +2,8 @@
 
 #include "platform/NumberText.h"
 
+#include "platform/qt/Text.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -10,15 +12,6 @@
 
 namespace platform {
 namespace {
-
-std::vector<std::string> Sections(const std::string& pattern) {
-  std::vector<std::string> sections;
-  size_t start = 0;
-  for (size_t end; (end = pattern.find(';', start)) != std::string::npos; start = end + 1)
-    sections.push_back(pattern.substr(start, end - start));
-  sections.push_back(pattern.substr(start));
-  return sections;
-}
 
 size_t CountDigitPlaces(std::string_view text) {
   size_t count = 0;
@@ -86,6 +79,12 @@ bool HasSign(const std::string& section) { return section.find_first_of("+-") !=
 
 }  // namespace
 
+std::string IntegerText(int64_t value) {
+  char buffer[24];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
 std::string DefaultNumberText(double value) {
   char buffer[64];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -94,7 +93,7 @@ std::string DefaultNumberText(double value) {
 
 std::string PatternNumberText(double value, const std::string& pattern) {
   if (!std::isfinite(value)) return DefaultNumberText(value);
-  const std::vector<std::string> sections = Sections(pattern);
+  const std::vector<std::string> sections = qt::Split(pattern, ';');
   const double magnitude = std::fabs(value);
   const bool hasNegativeSection = sections.size() >= 2;
   const std::string& candidate = value < 0 && hasNegativeSection ? sections[1] : sections[0];

@@ -6,18 +6,13 @@
 #include <cctype>
 
 #include "platform/Errors.h"
+#include "platform/qt/Text.h"
 
 namespace platform {
 
 bool operator==(const PropertyEntry& a, const PropertyEntry& b) { return a.name == b.name && a.value == b.value; }
 
 namespace {
-
-std::string Lower(const std::string& text) {
-  std::string lower = text;
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
 
 // ---- writing ---------------------------------------------------------------------------
 
@@ -167,13 +162,13 @@ std::vector<PropertyEntry> PropertyRecord::Decode(const TypeLookup& typeOf) cons
 PropertyTable::PropertyTable(const PropertyTable* base, std::vector<PropertyDescriptor> own) {
   if (base) byLowerName_ = base->byLowerName_;
   for (PropertyDescriptor& descriptor : own) {
-    std::string key = Lower(descriptor.name);
+    std::string key = qt::LowerCase(descriptor.name);
     byLowerName_.insert_or_assign(std::move(key), std::move(descriptor));
   }
 }
 
 const PropertyDescriptor* PropertyTable::Find(const std::string& name) const {
-  auto found = byLowerName_.find(Lower(name));
+  auto found = byLowerName_.find(qt::LowerCase(name));
   return found == byLowerName_.end() ? nullptr : &found->second;
 }
 

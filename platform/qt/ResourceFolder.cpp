@@ -2,7 +2,9 @@
 
 #include "platform/ResourceFolder.h"
 
-#include "platform/qt/ExecutablePath.h"
+#include <QCoreApplication>
+
+#include "platform/Seams.h"
 
 namespace platform {
 namespace {
@@ -13,9 +15,8 @@ std::string& LocationOverride() {
 }
 
 std::string DefaultLocation() {
-  FileItemPtr executable = FileItem::FromNativePath(ExecutablePath());
-  FileItemPtr folder = executable ? executable->Parent() : nullptr;
-  return folder ? folder->NativePath() + "/Resources" : std::string();
+  if (!QCoreApplication::instance()) return std::string();
+  return QCoreApplication::applicationDirPath().toStdString() + "/Resources";
 }
 
 }  // namespace
@@ -31,6 +32,6 @@ FileItemPtr ResourceFolder::Item(const std::string& name) {
   return folder ? folder->Child(name) : nullptr;
 }
 
-void ResourceFolder::SetLocationForTesting(const std::string& path) { LocationOverride() = path; }
+void seams::SetResourceFolder(const std::string& path) { LocationOverride() = path; }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "platform/AppBase.h"
@@ -16,15 +17,10 @@ namespace {
 
 struct State {
   std::exception_ptr pendingException;
-  ExceptionRoutine exceptionRoutine = nullptr;
-  bool highResolution = false;
-  bool darkMode = false;
   bool quitRequested = false;
   int64_t quitCode = 0;
   bool startupFailed = false;
   bool openingRaised = false;
-  std::function<void(std::exception_ptr)> unhandledHandlerOverride;
-  std::vector<std::function<void()>> finalisers;
 };
 
 State& TheState() {
@@ -32,9 +28,9 @@ State& TheState() {
   return state;
 }
 
-// The application instance that Initialise makes is never destroyed: windows and menus kept
-// by static holders may be destroyed after main returns, and they need it. QApplication
-// keeps a reference to argc and the argv array, so both live here for good.
+// The application instance lives until the end of the process, after every window: the
+// list of open windows is made after it, and so goes before it. QApplication keeps a
+// reference to argc and the argv array, so both live here for good.
 //
 // The toolkit is handed the program's name alone: the application takes no arguments, and
 // the toolkit's own options (-style, -reverse, -qwindowtitle, -platform, ...) would change
@@ -46,7 +42,8 @@ void CreateApplication(const char* programName) {
   static int argumentCount = 1;
   name = programName ? programName : "";
   argumentPointers[0] = name.data();
-  auto* application = new QApplication(argumentCount, argumentPointers);
+  static std::unique_ptr<QApplication> application;
+  application = std::make_unique<QApplication>(argumentCount, argumentPointers);
   application->setQuitOnLastWindowClosed(false);
 }
 
@@ -54,12 +51,6 @@ void WriteToStandardError(const std::string& text) {
   const std::string line = text + "\n";
   std::fwrite(line.data(), 1, line.size(), stderr);
   std::fflush(stderr);
-}
-
-void DefaultUnhandledExceptionHandling(std::exception_ptr exception) {
-  const std::string description = DescribeException(exception);
-  WriteToStandardError(description);
-  ShowMessage(description);
 }
 
 }  // namespace
@@ -84,8 +75,7 @@ std::exception_ptr TakePendingException() {
   return pending;
 }
 
-void InstallExceptionRoutine(ExceptionRoutine routine) { TheState().exceptionRoutine = routine; }
-ExceptionRoutine InstalledExceptionRoutine() { return TheState().exceptionRoutine; }
+void InstallExceptionRoutine(ExceptionRoutine) {}
 
 std::exception_ptr DefaultExceptionRoutine(void (*function)(void*), void* argument) {
   try {
@@ -96,12 +86,8 @@ std::exception_ptr DefaultExceptionRoutine(void (*function)(void*), void* argume
   return nullptr;
 }
 
-// Both switches are only recorded: Qt 6 scales for high-resolution screens by default, and
-// on Linux there is no dark mode to switch on (the palette comes from the desktop's theme).
-void EnableHighResolution() { TheState().highResolution = true; }
-void EnableDarkMode() { TheState().darkMode = true; }
-bool HighResolutionEnabled() { return TheState().highResolution; }
-bool DarkModeEnabled() { return TheState().darkMode; }
+void EnableHighResolution() {}
+void EnableDarkMode() {}
 
 // The framework has nothing left to initialise by now; the late start-up step runs at once,
 // and what it raises reaches the caller.
@@ -128,14 +114,12 @@ void Quit(int64_t code) {
   QCoreApplication::exit(static_cast<int>(code));
 }
 
-bool QuitRequested() { return TheState().quitRequested; }
 
 void HandleUnhandledException(std::exception_ptr exception) {
   if (!exception) return;
-  if (TheState().unhandledHandlerOverride)
-    TheState().unhandledHandlerOverride(exception);
-  else
-    DefaultUnhandledExceptionHandling(exception);
+  const std::string description = DescribeException(exception);
+  WriteToStandardError(description);
+  ShowMessage(description);
 }
 
 void InvokeHandler(const std::function<void()>& handler) {
@@ -146,23 +130,9 @@ void InvokeHandler(const std::function<void()>& handler) {
   }
 }
 
-void SetUnhandledExceptionHandlerForTesting(std::function<void(std::exception_ptr)> handler) {
-  TheState().unhandledHandlerOverride = std::move(handler);
-}
+void RunFinalisers() {}
 
-void AddFinaliser(std::function<void()> finaliser) { TheState().finalisers.push_back(std::move(finaliser)); }
-
-void RunFinalisers() {
-  std::vector<std::function<void()>>& finalisers = TheState().finalisers;
-  while (!finalisers.empty()) {
-    std::function<void()> finaliser = std::move(finalisers.back());
-    finalisers.pop_back();
-    InvokeHandler(finaliser);
-  }
-}
-
-// The application instance stays (see CreateApplication); what is left to close is the
-// standard streams' buffered output.
+// What is left to close is the standard streams' buffered output.
 int ExitStep() {
   std::fflush(stdout);
   std::fflush(stderr);

@@ -26,9 +26,10 @@
 #include <vector>
 
 #include "app/Startup.h"
+#include "platform/Seams.h"
 #include "platform/DebugLog.h"
 #include "platform/Runtime.h"
-#include "platform/Testing.h"
+#include "tests/support/Ui.h"
 #include "tests/support/TestSupport.h"
 #include "ui/main_window/winMain.h"
 
@@ -135,7 +136,7 @@ class Bench : public QObject {
     shell_ = shellFirst_ && !command_.empty() ? TimeInShell(command_) : 0;
     clicked_ = Usage::Now();
     running_ = true;
-    platform::testing::SimulateClick(window_->btnMasterSong());
+    ui::Click(window_->btnMasterSong());
   }
 
   void FinishWindowSide() {
@@ -204,8 +205,8 @@ int main(int argc, char** argv) {
   std::printf("song of %.1f minutes\n", minutes);
 
   Bench bench(rounds);
-  platform::SetDebugLogSinkForTesting([&bench](const std::string& command) { bench.SetCommand(command); });
-  platform::testing::RunSoon([&] {
+  platform::seams::SetDebugLogSink([&bench](const std::string& command) { bench.SetCommand(command); });
+  ui::RunSoon([&] {
     winMain()->txtInputPath().SetText(song.string());
     winMain()->txtOutputPath().SetText((scratch.Path() / "Long Song_mastered.wav").string());
     bench.Start();

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/Seams.h"
 #include "platform/ResourceFolder.h"
 
 namespace fs = std::filesystem;
@@ -177,7 +178,7 @@ fs::path InstallBundledFFmpeg(const fs::path& resourcesFolder) {
   fs::create_directories(copy.parent_path());
   fs::copy_file(fs::canonical(FFmpegPath()), copy, fs::copy_options::overwrite_existing);
   MakeExecutable(copy);
-  platform::ResourceFolder::SetLocationForTesting(resourcesFolder.string());
+  platform::seams::SetResourceFolder(resourcesFolder.string());
   return copy;
 }
 
@@ -191,7 +192,7 @@ fs::path InstallFakeFFmpeg(const fs::path& resourcesFolder, const std::string& s
     if (!file) throw std::runtime_error("Could not write " + fake.string());
   }
   MakeExecutable(fake);
-  platform::ResourceFolder::SetLocationForTesting(resourcesFolder.string());
+  platform::seams::SetResourceFolder(resourcesFolder.string());
   return fake;
 }
 

@@ -1,49 +1,51 @@
-// Test support: drives windows and controls with the toolkit events a user would cause.
+#include "tests/support/Ui.h"
 
-#include "platform/Testing.h"
-
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
-#include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
+#include <QSlider>
+#include <QStyleOptionSlider>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
-#include <chrono>
-#include <thread>
+#include <cmath>
 
 #include "platform/AppWindow.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Runtime.h"
 #include "platform/qt/Native.h"
+#include "platform/qt/Widgets.h"
 
-// The toolkit's own entry for a synthetic key press: it offers the key to the shortcuts
-// first, as a key press from the window system would be.
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
-                                               const QString& text = QString(), bool autorep = false, ushort count = 1);
+namespace ui {
 
-namespace platform::testing {
+using platform::AppWindow;
+using platform::ProgressMeter;
+using platform::ValueSlider;
+using platform::VisualControl;
+using platform::qt::FromQt;
+using platform::qt::ToQt;
+
+namespace qt = platform::qt;
+
+QWidget& WidgetOf(VisualControl& control) { return qt::WidgetOf(control); }
 
 namespace {
-
-using qt::FromQt;
-using qt::ToQt;
-using qt::WidgetOf;
 
 // The widget that a drag at this point of the content area goes to, found as the toolkit
 // finds it: the innermost widget there that takes drops.
@@ -54,47 +56,35 @@ QWidget* DropWidgetAt(QWidget& content, const QPoint& point) {
   return widget && widget->acceptDrops() ? widget : nullptr;
 }
 
-void SendMouse(QWidget& widget, QEvent::Type type, const QPoint& local, Qt::MouseButton button, Qt::MouseButtons held) {
-  QMouseEvent event(type, QPointF(local), QPointF(widget.mapToGlobal(local)), button, held, Qt::NoModifier);
-  QApplication::sendEvent(&widget, &event);
+QSlider& SliderOf(ValueSlider& slider) { return static_cast<QSlider&>(WidgetOf(slider)); }
+
+QRect SliderPart(const QSlider& slider, QStyle::SubControl part) {
+  QStyleOptionSlider option;
+  option.initFrom(&slider);
+  option.orientation = slider.orientation();
+  option.minimum = slider.minimum();
+  option.maximum = slider.maximum();
+  option.sliderPosition = slider.sliderPosition();
+  option.sliderValue = slider.value();
+  option.singleStep = slider.singleStep();
+  option.pageStep = slider.pageStep();
+  return slider.style()->subControlRect(QStyle::CC_Slider, &option, part, &slider);
 }
 
-// A press and release of the left button at a point of the widget, sent to the widget a
-// user would hit there.
-void Click(QWidget& widget, const QPoint& point) {
-  QWidget* target = widget.childAt(point);
-  if (!target) target = &widget;
-  const QPoint local = target->mapFrom(&widget, point);
-  SendMouse(*target, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton);
-  SendMouse(*target, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
+// The centre of the handle when the slider stands at that fraction of its range.
+QPoint HandleCentreAt(const QSlider& slider, double fraction) {
+  const QRect groove = SliderPart(slider, QStyle::SC_SliderGroove);
+  const QRect handle = SliderPart(slider, QStyle::SC_SliderHandle);
+  const int span = groove.width() - handle.width();
+  const int range = slider.maximum() - slider.minimum();
+  const int value = slider.minimum() + static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * range));
+  const int offset = QStyle::sliderPositionFromValue(slider.minimum(), slider.maximum(), value, span);
+  return QPoint(groove.x() + offset + handle.width() / 2, handle.center().y());
 }
-
-qt::SliderWidget& SliderOf(ValueSlider& slider) { return static_cast<qt::SliderWidget&>(WidgetOf(slider)); }
-
-// Shortcuts of a window answer only while it is the active window.
-void Activate(QMainWindow& frame) {
-  if (QApplication::activeWindow() == &frame) return;
-  frame.activateWindow();
-  ProcessEventsUntil([&frame] { return QApplication::activeWindow() == &frame; }, 2000);
-}
-
-struct KeyName {
-  const char* name;
-  Qt::Key key;
-  const char* text;
-};
-constexpr KeyName kKeys[] = {
-    {"Return", Qt::Key_Return, "\r"}, {"Enter", Qt::Key_Enter, "\r"},
-    {"Left", Qt::Key_Left, ""},       {"Right", Qt::Key_Right, ""},
-    {"Up", Qt::Key_Up, ""},           {"Down", Qt::Key_Down, ""},
-    {"PageUp", Qt::Key_PageUp, ""},   {"PageDown", Qt::Key_PageDown, ""},
-    {"Home", Qt::Key_Home, ""},       {"End", Qt::Key_End, ""},
-};
 
 }  // namespace
 
-void SimulateFileDrop(AppWindow& window, int64_t x, int64_t y, const std::vector<std::string>& urls) {
-  RequireUiThread();
+void DropFiles(AppWindow& window, int64_t x, int64_t y, const std::vector<std::string>& urls) {
   QWidget& content = *window.native().content;
   const QPoint point(qt::ClampToInt(x), qt::ClampToInt(y));
   QWidget* target = DropWidgetAt(content, point);
@@ -122,65 +112,47 @@ void SimulateFileDrop(AppWindow& window, int64_t x, int64_t y, const std::vector
   QApplication::sendEvent(target, &drop);
 }
 
-void SimulateClick(VisualControl& control) {
-  RequireUiThread();
+void Click(VisualControl& control) {
   QWidget& widget = WidgetOf(control);
-  Click(widget, widget.rect().center());
+  QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, widget.rect().center());
 }
 
-void SimulateKey(AppWindow& window, const std::string& key) {
-  RequireUiThread();
-  const KeyName* found = std::find_if(std::begin(kKeys), std::end(kKeys), [&key](const KeyName& k) { return key == k.name; });
-  if (found == std::end(kKeys)) throw RuntimeException("No key is named " + key + ".");
+void Focus(VisualControl& control) {
+  QWidget& widget = WidgetOf(control);
+  QMainWindow& frame = *control.Window().native().frame;
+  frame.activateWindow();
+  (void)QTest::qWaitForWindowActive(&frame);
+  widget.setFocus(Qt::OtherFocusReason);
+}
+
+// Shortcuts of a window answer only while it is the active window.
+void PressKey(AppWindow& window, Qt::Key key) {
   QMainWindow& frame = *window.native().frame;
-  Activate(frame);
-  QWidget* target = QApplication::focusWidget();
-  if (!target || target->window() != &frame) target = frame.focusWidget();
-  if (!target) target = &frame;
-  const QString text = QString::fromLatin1(found->text);
-  const ulong timestamp = static_cast<ulong>(QDateTime::currentMSecsSinceEpoch());
-  if (!qt_sendShortcutOverrideEvent(target, timestamp, found->key, Qt::NoModifier, text)) {
-    QKeyEvent press(QEvent::KeyPress, found->key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
+  if (QApplication::activeWindow() != &frame) {
+    frame.activateWindow();
+    (void)QTest::qWaitForWindowActive(&frame);
   }
-  QKeyEvent release(QEvent::KeyRelease, found->key, Qt::NoModifier, text);
-  QApplication::sendEvent(target, &release);
+  QWidget* target = frame.focusWidget();
+  QTest::keyClick(target ? target : &frame, key);
 }
 
-void FocusControl(VisualControl& control) {
-  RequireUiThread();
-  Activate(*control.Window().native().frame);
-  WidgetOf(control).setFocus(Qt::OtherFocusReason);
-}
-
-void SimulateSliderDrag(ValueSlider& slider, double toFraction, int moves) {
-  RequireUiThread();
-  qt::SliderWidget& widget = SliderOf(slider);
-  const QPoint start = widget.HandleRect().center();
-  const QPoint end = widget.HandleCentreAt(toFraction);
-  SendMouse(widget, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+void DragSlider(ValueSlider& slider, double toFraction, int moves) {
+  QSlider& widget = SliderOf(slider);
+  const QPoint start = SliderPart(widget, QStyle::SC_SliderHandle).center();
+  const QPoint end = HandleCentreAt(widget, toFraction);
+  QTest::mousePress(&widget, Qt::LeftButton, Qt::NoModifier, start);
   const int steps = std::max(1, moves);
-  for (int i = 1; i <= steps; ++i) {
-    const QPoint at = start + (end - start) * i / steps;
-    SendMouse(widget, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-  }
-  SendMouse(widget, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+  for (int i = 1; i <= steps; ++i) QTest::mouseMove(&widget, start + (end - start) * i / steps);
+  QTest::mouseRelease(&widget, Qt::LeftButton, Qt::NoModifier, end);
 }
 
-void SimulateTrackClick(ValueSlider& slider, double fraction) {
-  RequireUiThread();
-  qt::SliderWidget& widget = SliderOf(slider);
-  Click(widget, widget.HandleCentreAt(fraction));
+void ClickTrack(ValueSlider& slider, double fraction) {
+  QSlider& widget = SliderOf(slider);
+  QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, HandleCentreAt(widget, fraction));
 }
 
-bool ProcessEventsUntil(const std::function<bool()>& condition, int64_t safetyLimitMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(safetyLimitMs);
-  for (;;) {
-    if (condition()) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    ProcessEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+bool WaitFor(const std::function<bool()>& condition, int safetyLimitMs) {
+  return QTest::qWaitFor(condition, safetyLimitMs);
 }
 
 void ProcessEvents() {
@@ -188,13 +160,7 @@ void ProcessEvents() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool SaveScreenshot(AppWindow& window, const std::string& path) {
-  RequireUiThread();
-  return window.native().frame->grab().save(ToQt(path), "PNG");
-}
-
 std::string DisplayedText(VisualControl& control) {
-  RequireUiThread();
   QWidget& widget = WidgetOf(control);
   if (auto* label = dynamic_cast<qt::LabelWidget*>(&widget)) return FromQt(label->Fit().text);
   if (auto* button = dynamic_cast<QAbstractButton*>(&widget)) return FromQt(button->text());
@@ -204,11 +170,10 @@ std::string DisplayedText(VisualControl& control) {
 }
 
 bool TextFits(VisualControl& control) {
-  RequireUiThread();
   QWidget& widget = WidgetOf(control);
   if (auto* label = dynamic_cast<qt::LabelWidget*>(&widget)) return label->Fit().text == label->Text();
   if (auto* tick = dynamic_cast<qt::TickWidget*>(&widget)) return tick->CaptionFits();
-  throw RuntimeException("Only the texts of labels and check boxes are fitted to their size.");
+  throw platform::RuntimeException("Only the texts of labels and check boxes are fitted to their size.");
 }
 
 namespace {
@@ -247,7 +212,6 @@ void DescribeMenu(const QMenu& menu, const QString& path, std::vector<std::strin
 }  // namespace
 
 DrawnColors ColorsOf(VisualControl& control) {
-  RequireUiThread();
   const QWidget& widget = WidgetOf(control);
   const QPalette::ColorGroup group = !widget.isEnabled()       ? QPalette::Disabled
                                      : widget.isActiveWindow() ? QPalette::Active
@@ -257,13 +221,11 @@ DrawnColors ColorsOf(VisualControl& control) {
 }
 
 uint32_t PixelAt(AppWindow& window, int64_t x, int64_t y) {
-  RequireUiThread();
   const QImage image = window.native().content->grab(QRect(qt::ClampToInt(x), qt::ClampToInt(y), 1, 1)).toImage();
   return Packed(image.pixelColor(0, 0));
 }
 
 std::vector<std::string> MenuBarLines(AppWindow& window) {
-  RequireUiThread();
   std::vector<std::string> lines;
   if (QMenuBar* bar = MenuBarOf(window)) {
     for (QAction* action : bar->actions()) {
@@ -274,13 +236,11 @@ std::vector<std::string> MenuBarLines(AppWindow& window) {
 }
 
 bool ShowsBusy(ProgressMeter& meter) {
-  RequireUiThread();
   auto& bar = static_cast<qt::MeterWidget&>(WidgetOf(meter));
   return bar.Busy() && bar.Moving();
 }
 
 std::string RenderedImage(VisualControl& control) {
-  RequireUiThread();
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -298,11 +258,10 @@ TitleBar TitleBarOf(AppWindow& window) {
 }
 
 void RunSoon(std::function<void()> action) {
-  QTimer::singleShot(0, qApp, [action = std::move(action)] { Runtime::InvokeHandler(action); });
+  QTimer::singleShot(0, qApp, [action = std::move(action)] { platform::Runtime::InvokeHandler(action); });
 }
 
 bool ChooseMenuItem(AppWindow& window, const std::string& menuText, const std::string& entryText) {
-  RequireUiThread();
   QMenuBar* bar = MenuBarOf(window);
   if (!bar) return false;
   for (QAction* action : bar->actions()) {
@@ -317,4 +276,4 @@ bool ChooseMenuItem(AppWindow& window, const std::string& menuText, const std::s
   return false;
 }
 
-}  // namespace platform::testing
+}  // namespace ui
