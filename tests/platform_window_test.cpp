@@ -519,14 +519,11 @@ TEST_F(WindowTest, AFailingConstructionReachesTheCallerAndKeepsNoWindow) {
   EXPECT_TRUE(Log("Opening").empty());
   EXPECT_TRUE(platform::OpenWindows().empty());
 
-  // The construction seam fails the creation of the third control.
-  int created = 0;
-  platform::AppWindow::SetConstructionFaultForTesting([&created](const std::string& step, const std::string&) {
-    if (step == "create" && ++created == 3) throw platform::RuntimeException("no third control");
-  });
-  EXPECT_THROW(Open(), platform::RuntimeException);
-  platform::AppWindow::SetConstructionFaultForTesting(nullptr);
-  EXPECT_EQ(window->ControlCount(), 2);
+  // A second control under a name the window holds already.
+  EXPECT_THROW(Open([this] { window->_AddControl("Slider", window->__New<platform::TextLabel>()); }),
+               platform::RuntimeException);
+  EXPECT_EQ(window->ControlCount(), 9);
+  EXPECT_TRUE(platform::OpenWindows().empty());
   EXPECT_EQ(platform::ImplicitWindow("test.Window"), nullptr);
 }
 
