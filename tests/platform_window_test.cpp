@@ -519,10 +519,11 @@ TEST_F(WindowTest, AFailingConstructionReachesTheCallerAndKeepsNoWindow) {
   EXPECT_TRUE(platform::OpenWindows().empty());
 
   // A second control under a name the window holds already.
-  EXPECT_THROW(Open([this] { window->_AddControl("Caption", window->__New<platform::TextLabel>()); }),
+  EXPECT_THROW(Open([this] { window->_AddControl("Slider", window->__New<platform::TextLabel>()); }),
                platform::RuntimeException);
-  EXPECT_EQ(window->ControlCount(), 10);
+  EXPECT_EQ(window->ControlCount(), 9);
   EXPECT_TRUE(Log("Opening").empty());
+  EXPECT_TRUE(platform::OpenWindows().empty());
   EXPECT_EQ(platform::ImplicitWindow("test.Window"), nullptr);
 }
 

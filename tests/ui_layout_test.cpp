@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "MainWindowFixture.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-using platform::AppWindow;
 using platform::VisualControl;
 
 class LayoutTest : public MainWindowTest {
@@ -28,11 +28,6 @@ class LayoutTest : public MainWindowTest {
   void UseFreshWindow() {
     window->Close();
     window = std::make_shared<class winMain>();
-  }
-
-  void TearDown() override {
-    AppWindow::SetConstructionFaultForTesting(nullptr);
-    MainWindowTest::TearDown();
   }
 
   VisualControl& Control(const std::string& name) {
@@ -345,60 +340,95 @@ TEST_F(LayoutTest, ADropReachesTheHandlerOfTheControlUnderIt) {
   EXPECT_EQ(window->txtInputPath().Text(), song);
 }
 
-// A construction step made to fail at one control: the controls before it stand complete,
-// the failing one only as far as its steps got, nothing after it exists, and the error
-// reaches the caller.
+// Both batches, with the named row as edit leaves it.
+template <class Row, class Edit>
+std::vector<layout::ControlRow> AllRowsWith(const std::string& name, Edit edit) {
+  std::vector<layout::ControlRow> rows = AllRows();
+  for (layout::ControlRow& row : rows) {
+    if (layout::PlacementOf(row).name == name) edit(std::get<Row>(row));
+  }
+  return rows;
+}
+
+std::vector<layout::ControlRow> WithoutDropHandler(const std::string& buttonName) {
+  return AllRowsWith<layout::ButtonRow>(buttonName, [](layout::ButtonRow& row) { row.drop = nullptr; });
+}
+
+std::vector<layout::ControlRow> WithoutValueChangedHandler(const std::string& sliderName) {
+  return AllRowsWith<layout::SliderRow>(sliderName, [](layout::SliderRow& row) { row.event = nullptr; });
+}
+
+// A second GroupBox1 (row 10) in front of lblStatus (row 36): the window refuses to add it.
+std::vector<layout::ControlRow> WithDuplicateBeforeStatus() {
+  std::vector<layout::ControlRow> rows = AllRows();
+  const layout::ControlRow groupBox1 = rows[10];
+  rows.insert(rows.begin() + 36, groupBox1);
+  return rows;
+}
+
+// The second batch, then the first without the frame its sliders name as their parent.
+std::vector<layout::ControlRow> SlidersWithoutTheirFrame() {
+  std::vector<layout::ControlRow> rows = layout::SecondBatch();
+  for (const layout::ControlRow& row : layout::FirstBatch()) {
+    if (layout::PlacementOf(row).name != "GroupBox2") rows.push_back(row);
+  }
+  return rows;
+}
+
+// A broken row fails one step of its control: the controls before it stand complete, the
+// failing one only as far as its steps got, nothing after it exists, and the error reaches
+// the caller as raised.
 TEST_F(LayoutTest, FailureAtOneControlLeavesTheEarlierOnesCompleteAndEndsConstruction) {
   struct FaultCase {
-    std::string control, step;
-    int occurrence;  // the failing call of that step for that control
-    bool throughConstructor;
-    int64_t controlsInWindow;
-    bool recordApplied, dropBound;
+    std::string fault;
+    std::vector<layout::ControlRow> rows;
+    size_t failingRow;  // the rows before it are complete
+    std::string failing;
+    bool failingOneAdded;
+    std::string errorKind, message;
   };
   const FaultCase cases[] = {
-      {"sldBass", "properties", 1, false, 6, false, false},
-      {"lblStatus", "colour", 1, false, 37, false, false},
-      {"btnMasterSong", "bind", 2, true, 35, true, false},
+      {"add: a name the window holds", WithDuplicateBeforeStatus(), 36, "GroupBox1", false, "RuntimeException",
+       "The window already has a control named GroupBox1."},
+      {"properties: a parent the window lacks", SlidersWithoutTheirFrame(), 10, "sldInaudibleThreshold", true,
+       "RuntimeException", "The window has no control GroupBox2 that can hold sldInaudibleThreshold."},
+      {"bind: no ValueChanged handler", WithoutValueChangedHandler("sldBass"), 5, "sldBass", true,
+       "NilObjectException", "The control sldBass has no ValueChanged handler."},
+      {"bind: no DropObject handler", WithoutDropHandler("btnMasterSong"), 34, "btnMasterSong", true,
+       "NilObjectException", "The control btnMasterSong has no DropObject handler."},
   };
-  const std::vector<layout::ControlRow> rows = AllRows();
   for (const FaultCase& c : cases) {
-    SCOPED_TRACE(c.control + " " + c.step);
-    int calls = 0;
-    AppWindow::SetConstructionFaultForTesting([&](const std::string& step, const std::string& name) {
-      if (step == c.step && name == c.control && ++calls == c.occurrence) throw platform::IOException("injected");
-    });
+    SCOPED_TRACE(c.fault);
+    ASSERT_EQ(layout::PlacementOf(c.rows[c.failingRow]).name, c.failing);
     UseFreshWindow();
     try {
-      c.throughConstructor ? window->Constructor() : window->CreateControls();
+      layout::BuildControls(*window, c.rows);
       ADD_FAILURE() << "construction did not fail";
-    } catch (const platform::IOException& error) {
-      EXPECT_EQ(error.Message(), "injected");
+    } catch (const platform::RuntimeException& error) {
+      EXPECT_EQ(error.KindName(), c.errorKind);
+      EXPECT_EQ(error.Message(), c.message);
     }
-    AppWindow::SetConstructionFaultForTesting(nullptr);
 
-    ASSERT_EQ(window->ControlCount(), c.controlsInWindow);
-    for (int64_t i = 0; i < c.controlsInWindow; ++i) {
-      const layout::Placement& at = layout::PlacementOf(rows[i]);
-      const bool complete = i + 1 < c.controlsInWindow;
-      EXPECT_EQ(window->ControlAt(i)->Name() == at.name && Control(at.name).Left() == at.left,
-                complete || c.recordApplied)
-          << at.name;
-      EXPECT_EQ(DropReachesHandler(Control(at.name)), complete || c.dropBound) << at.name;
+    const size_t inWindow = c.failingRow + (c.failingOneAdded ? 1 : 0);
+    ASSERT_EQ(window->ControlCount(), static_cast<int64_t>(inWindow));
+    // A failing control that was added keeps what its record set before the fault: its frame.
+    for (size_t i = 0; i < inWindow; ++i) {
+      const layout::Placement& at = layout::PlacementOf(c.rows[i]);
+      EXPECT_EQ(window->ControlAt(static_cast<int64_t>(i))->Name(), at.name);
+      EXPECT_EQ(Control(at.name).Left(), at.left) << at.name;
+      EXPECT_EQ(DropReachesHandler(Control(at.name)), i < c.failingRow) << at.name;
     }
-    EXPECT_FALSE(window->_ControlByName(layout::PlacementOf(rows[c.controlsInWindow]).name));
-    EXPECT_FALSE(window->IsOpen());
+    for (size_t i = c.failingRow + 1; i < c.rows.size(); ++i) {
+      const std::string& name = layout::PlacementOf(c.rows[i]).name;
+      EXPECT_FALSE(window->_ControlByName(name)) << name;
+    }
   }
 }
 
-// The button's Pressed handler is bound before its DropObject handler fails to be.
+// The button's Pressed handler is bound before its DropObject binding fails.
 TEST_F(LayoutTest, ButtonKeepsItsPressedHandlerWhenItsDropBindingFails) {
   UseFreshWindow();
-  int binds = 0;
-  AppWindow::SetConstructionFaultForTesting([&binds](const std::string& step, const std::string& name) {
-    if (step == "bind" && name == "btnMasterSong" && ++binds == 2) throw platform::IOException("injected");
-  });
-  EXPECT_THROW(window->CreateControls(), platform::IOException);
+  EXPECT_THROW(layout::BuildControls(*window, WithoutDropHandler("btnMasterSong")), platform::NilObjectException);
   window->btnMasterSong().Press();
   EXPECT_EQ(messages, std::vector<std::string>{"Please choose both a song file and a destination."});
 }

@@ -9,6 +9,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
+#include "ui/main_window/behaviour/SliderTable.h"
 #include "ui/main_window/winMain.h"
 
 namespace {
@@ -16,25 +17,12 @@ namespace {
 constexpr const char* kLineEnd = "\n";
 
 using TickAccessor = platform::TickBox& (winMain::*)();
-using SliderAccessor = platform::ValueSlider& (winMain::*)();
 
 constexpr std::array<std::pair<bool MasterSettings::*, TickAccessor>, 4> kOptionFields{{
     {&MasterSettings::RemoveClicks, &winMain::chkRemoveClicks},
     {&MasterSettings::TrimDeadSpace, &winMain::chkTrimDeadSpace},
     {&MasterSettings::RemoveInaudibleAudio, &winMain::chkRemoveInaudibleAudio},
     {&MasterSettings::Normalize, &winMain::chkNormalize},
-}};
-
-constexpr std::array<std::pair<double MasterSettings::*, SliderAccessor>, 9> kSliderFields{{
-    {&MasterSettings::TrimThresholdDB, &winMain::sldTrimThreshold},
-    {&MasterSettings::InaudibleThresholdDB, &winMain::sldInaudibleThreshold},
-    {&MasterSettings::ClickSensitivity, &winMain::sldClickSensitivity},
-    {&MasterSettings::NoiseGateDB, &winMain::sldNoiseGate},
-    {&MasterSettings::BassDB, &winMain::sldBass},
-    {&MasterSettings::MidsDB, &winMain::sldMids},
-    {&MasterSettings::TrebleDB, &winMain::sldTreble},
-    {&MasterSettings::Compression, &winMain::sldCompression},
-    {&MasterSettings::OutputCeilingDB, &winMain::sldOutputCeiling},
 }};
 
 // With "-y", ffmpeg would truncate the song while reading it when the destination names the
@@ -54,8 +42,8 @@ std::string DecimalText(int64_t number) {
 std::shared_ptr<MasterSettings> winMain::CurrentSettings() {
   auto settings = std::make_shared<MasterSettings>();
   for (const auto& [field, box] : kOptionFields) (*settings).*field = (this->*box)().Value();
-  for (const auto& [field, slider] : kSliderFields) {
-    (*settings).*field = static_cast<double>((this->*slider)().Value()) / 10.0;
+  for (const behaviour::SliderSetting& slider : behaviour::kSliderSettings) {
+    (*settings).*slider.field = behaviour::SettingOf(*this, slider);
   }
   return settings;
 }

@@ -2,13 +2,11 @@
 
 #include "ui/main_window/layout/Construction.h"
 
-#include "platform/AppWindow.h"
 #include "platform/ColorGroup.h"
+#include "platform/Errors.h"
 
 namespace layout {
 namespace {
-
-using platform::AppWindow;
 
 // Colours are set before the record, which holds none: path fields black on white, labels
 // black text. Each is a new colour group holding the one colour.
@@ -17,31 +15,34 @@ void SetColours(MainWindow&, const std::string&) {}
 
 template <>
 void SetColours<platform::EntryField>(MainWindow& window, const std::string& name) {
-  AppWindow::NoteConstructionStep("colour", name);
   ControlOfKind<platform::EntryField>(window, name).SetBackgroundColor(platform::ColorGroup::FromColor(platform::kWhite));
-  AppWindow::NoteConstructionStep("colour", name);
   ControlOfKind<platform::EntryField>(window, name).SetTextColor(platform::ColorGroup::FromColor(platform::kBlack));
 }
 
 template <>
 void SetColours<platform::TextLabel>(MainWindow& window, const std::string& name) {
-  AppWindow::NoteConstructionStep("colour", name);
   ControlOfKind<platform::TextLabel>(window, name).SetTextColor(platform::ColorGroup::FromColor(platform::kBlack));
 }
 
+// Binding no handler would fail only later, when the event comes; the binding fails instead.
+template <class Handler>
+void RequireHandler(Handler handler, const char* event, const std::string& name) {
+  if (!handler) throw platform::NilObjectException("The control " + name + " has no " + event + " handler.");
+}
+
 void BindEvent(MainWindow& window, const std::string& name, EventHandler<platform::ValueSlider> handler) {
-  AppWindow::NoteConstructionStep("bind", name);
+  RequireHandler(handler, "ValueChanged", name);
   platform::BindValueChanged(ControlOfKind<platform::ValueSlider>(window, name), window, handler);
 }
 
 void BindEvent(MainWindow& window, const std::string& name, EventHandler<platform::PressButton> handler) {
-  AppWindow::NoteConstructionStep("bind", name);
+  RequireHandler(handler, "Pressed", name);
   platform::BindPressed(ControlOfKind<platform::PressButton>(window, name), window, handler);
 }
 
 template <class Kind>
 void BindDrop(MainWindow& window, const std::string& name, DropHandler<Kind> handler) {
-  AppWindow::NoteConstructionStep("bind", name);
+  RequireHandler(handler, "DropObject", name);
   platform::BindDropObject(ControlOfKind<Kind>(window, name), window, handler);
 }
 
@@ -50,11 +51,8 @@ template <class Row>
 void BuildControl(MainWindow& window, const Row& row) {
   using Kind = typename Row::Kind;
   const std::string& name = row.at.name;
-  std::shared_ptr<Kind> created = window.__New<Kind>();
-  AppWindow::NoteConstructionStep("add", name);
-  window._AddControl(name, std::move(created));
+  window._AddControl(name, window.__New<Kind>());
   SetColours<Kind>(window, name);
-  AppWindow::NoteConstructionStep("properties", name);
   platform::_SetProperties(ControlOfKind<Kind>(window, name), platform::PropertyRecord::Encode(RecordEntries(row)));
   if constexpr (requires { row.event; }) BindEvent(window, name, row.event);
   BindDrop<Kind>(window, name, row.drop);

@@ -31,7 +31,8 @@ Entries EntriesOf(const ControlRow& row);
 platform::PropertyRecord RecordOf(const ControlRow& row);
 
 // Builds the controls one after the other, each completely before the next; the first
-// error ends the batch and passes on, leaving the controls added so far in the window.
+// error ends the batch and passes on, leaving the controls added so far in the window. A
+// row without one of its handlers fails at that binding with NilObjectException.
 void BuildControls(MainWindow& window, const std::vector<ControlRow>& rows);
 
 // The two batches: controls 1 to 30 and 31 to 40, in creation order.

@@ -1,6 +1,7 @@
 #pragma once
 // The rows of the control tables, one per control, and the layout record each row stands
 // for: the entries every control shares, then its kind's own entries in their fixed order.
+// A row may leave out the fields that have a default here.
 
 #include <cstdint>
 #include <string>
@@ -50,7 +51,7 @@ struct SliderRow {
   using Kind = platform::ValueSlider;
   Placement at;
   int64_t value, minimum, maximum;
-  std::string tooltip;
+  std::string tooltip = "";
   EventHandler<Kind> event;
   DropHandler<Kind> drop;
 };
@@ -59,7 +60,7 @@ struct ButtonRow {
   using Kind = platform::PressButton;
   Placement at;
   std::string caption;
-  bool isDefault;
+  bool isDefault = false;
   EventHandler<Kind> event;
   DropHandler<Kind> drop;
 };
@@ -74,15 +75,15 @@ struct TickBoxRow {
   using Kind = platform::TickBox;
   Placement at;
   std::string caption;
-  std::string tooltip;
-  bool namesParent;  // the record ends with an empty InitialParent
+  std::string tooltip = "";
+  bool namesParent = false;  // the record ends with an empty InitialParent
   DropHandler<Kind> drop;
 };
 
 struct LabelRow {
   using Kind = platform::TextLabel;
   Placement at;
-  std::string tooltip;
+  std::string tooltip = "";
   int64_t textAlignment;
   std::string text;
   DropHandler<Kind> drop;

@@ -2,6 +2,7 @@
 // option boxes, the slider captions and the first four value labels.
 
 #include "ui/main_window/layout/Construction.h"
+#include "ui/main_window/layout/ControlNames.h"
 
 namespace layout {
 
@@ -10,54 +11,125 @@ const std::vector<ControlRow>& FirstBatch() {
   // The sliders name GroupBox2 as their parent, so it comes first. Slider positions are
   // window coordinates, not positions inside the frame.
   static const std::vector<ControlRow> rows = {
-      FrameRow{{"GroupBox2", 10, 140, 710, 408, 34}, "Mastering Settings", &W::GroupBox2_DropObject},
-      SliderRow{{"sldInaudibleThreshold", 485, 205, 150, 22, 0}, -650, -900, -400,
-                "Audio below this level for at least 0.5 seconds is removed.",
-                &W::sldInaudibleThreshold_ValueChanged, &W::sldInaudibleThreshold_DropObject},
-      SliderRow{{"sldTrimThreshold", 121, 248, 465, 22, 1}, -260, -360, -200, "",
-                &W::sldTrimThreshold_ValueChanged, &W::sldTrimThreshold_DropObject},
-      SliderRow{{"sldClickSensitivity", 121, 283, 465, 22, 2}, 50, 10, 100, "",
-                &W::sldClickSensitivity_ValueChanged, &W::sldClickSensitivity_DropObject},
-      SliderRow{{"sldNoiseGate", 121, 318, 465, 22, 3}, -600, -800, -300, "",
-                &W::sldNoiseGate_ValueChanged, &W::sldNoiseGate_DropObject},
-      SliderRow{{"sldBass", 121, 353, 465, 22, 4}, 15, -80, 80, "",
-                &W::sldBass_ValueChanged, &W::sldBass_DropObject},
-      SliderRow{{"sldMids", 121, 388, 465, 22, 5}, 0, -80, 80, "",
-                &W::sldMids_ValueChanged, &W::sldMids_DropObject},
-      SliderRow{{"sldTreble", 121, 423, 465, 22, 6}, 10, -80, 80, "",
-                &W::sldTreble_ValueChanged, &W::sldTreble_DropObject},
-      SliderRow{{"sldCompression", 121, 458, 465, 22, 7}, 40, 0, 100, "",
-                &W::sldCompression_ValueChanged, &W::sldCompression_DropObject},
-      SliderRow{{"sldOutputCeiling", 121, 490, 465, 22, 8}, -40, -60, -1, "",
-                &W::sldOutputCeiling_ValueChanged, &W::sldOutputCeiling_DropObject},
-      FrameRow{{"GroupBox1", 10, 20, 710, 108, 33}, "Files", &W::GroupBox1_DropObject},
-      ButtonRow{{"btnLoadSong", 20, 48, 120, 30, 1}, "Load Song...", false,
-                &W::btnLoadSong_Pressed, &W::btnLoadSong_DropObject},
-      FieldRow{{"txtInputPath", 150, 48, 550, 30, 2}, &W::txtInputPath_DropObject},
-      ButtonRow{{"btnSaveAs", 20, 88, 120, 30, 3}, "Save As...", false,
-                &W::btnSaveAs_Pressed, &W::btnSaveAs_DropObject},
-      FieldRow{{"txtOutputPath", 150, 88, 550, 30, 4}, &W::txtOutputPath_DropObject},
-      TickBoxRow{{"chkRemoveClicks", 20, 170, 242, 22, 6}, "Remove pops and clicks", "", false,
-                 &W::chkRemoveClicks_DropObject},
-      TickBoxRow{{"chkTrimDeadSpace", 20, 200, 242, 22, 7}, "Trim dead space at beginning and end", "", false,
-                 &W::chkTrimDeadSpace_DropObject},
-      TickBoxRow{{"chkNormalize", 20, 519, 300, 22, 8}, "Normalize to output ceiling", "", false,
-                 &W::chkNormalize_DropObject},
-      LabelRow{{"lblTrimThreshold", 20, 240, 89, 22, 17}, "", 0, "Trim Threshold", &W::lblTrimThreshold_DropObject},
-      LabelRow{{"lblClickSensitivity", 20, 275, 89, 22, 18}, "", 0, "Click Sensitivity",
-               &W::lblClickSensitivity_DropObject},
-      LabelRow{{"lblNoiseGate", 20, 310, 89, 22, 19}, "", 0, "Noise Gate", &W::lblNoiseGate_DropObject},
-      LabelRow{{"lblBass", 20, 345, 89, 22, 20}, "", 0, "Bass", &W::lblBass_DropObject},
-      LabelRow{{"lblMids", 20, 380, 89, 22, 21}, "", 0, "Mids", &W::lblMids_DropObject},
-      LabelRow{{"lblTreble", 20, 415, 89, 22, 22}, "", 0, "Treble", &W::lblTreble_DropObject},
-      LabelRow{{"lblCompression", 20, 450, 89, 22, 23}, "", 0, "Compression", &W::lblCompression_DropObject},
-      LabelRow{{"lblOutputCeiling", 20, 485, 89, 22, 24}, "", 0, "Output Ceiling", &W::lblOutputCeiling_DropObject},
-      LabelRow{{"lblTrimThresholdValue", 598, 240, 122, 22, 25}, "", 1, "-26.0 dB",
-               &W::lblTrimThresholdValue_DropObject},
-      LabelRow{{"lblClickSensitivityValue", 598, 275, 122, 22, 26}, "", 1, "gentle 5.0 strong",
-               &W::lblClickSensitivityValue_DropObject},
-      LabelRow{{"lblNoiseGateValue", 598, 310, 122, 22, 27}, "", 1, "off -60.0 more", &W::lblNoiseGateValue_DropObject},
-      LabelRow{{"lblBassValue", 598, 345, 122, 22, 28}, "", 1, "+1.5 dB", &W::lblBassValue_DropObject},
+      FrameRow{
+          .at = {.name = names::GroupBox2, .left = 10, .top = 140, .width = 710, .height = 408, .tabIndex = 34},
+          .caption = "Mastering Settings",
+          .drop = &W::GroupBox2_DropObject},
+      SliderRow{
+          .at = {.name = names::sldInaudibleThreshold, .left = 485, .top = 205, .width = 150, .height = 22, .tabIndex = 0},
+          .value = -650, .minimum = -900, .maximum = -400,
+          .tooltip = "Audio below this level for at least 0.5 seconds is removed.",
+          .event = &W::sldInaudibleThreshold_ValueChanged, .drop = &W::sldInaudibleThreshold_DropObject},
+      SliderRow{
+          .at = {.name = names::sldTrimThreshold, .left = 121, .top = 248, .width = 465, .height = 22, .tabIndex = 1},
+          .value = -260, .minimum = -360, .maximum = -200,
+          .event = &W::sldTrimThreshold_ValueChanged, .drop = &W::sldTrimThreshold_DropObject},
+      SliderRow{
+          .at = {.name = names::sldClickSensitivity, .left = 121, .top = 283, .width = 465, .height = 22, .tabIndex = 2},
+          .value = 50, .minimum = 10, .maximum = 100,
+          .event = &W::sldClickSensitivity_ValueChanged, .drop = &W::sldClickSensitivity_DropObject},
+      SliderRow{
+          .at = {.name = names::sldNoiseGate, .left = 121, .top = 318, .width = 465, .height = 22, .tabIndex = 3},
+          .value = -600, .minimum = -800, .maximum = -300,
+          .event = &W::sldNoiseGate_ValueChanged, .drop = &W::sldNoiseGate_DropObject},
+      SliderRow{
+          .at = {.name = names::sldBass, .left = 121, .top = 353, .width = 465, .height = 22, .tabIndex = 4},
+          .value = 15, .minimum = -80, .maximum = 80,
+          .event = &W::sldBass_ValueChanged, .drop = &W::sldBass_DropObject},
+      SliderRow{
+          .at = {.name = names::sldMids, .left = 121, .top = 388, .width = 465, .height = 22, .tabIndex = 5},
+          .value = 0, .minimum = -80, .maximum = 80,
+          .event = &W::sldMids_ValueChanged, .drop = &W::sldMids_DropObject},
+      SliderRow{
+          .at = {.name = names::sldTreble, .left = 121, .top = 423, .width = 465, .height = 22, .tabIndex = 6},
+          .value = 10, .minimum = -80, .maximum = 80,
+          .event = &W::sldTreble_ValueChanged, .drop = &W::sldTreble_DropObject},
+      SliderRow{
+          .at = {.name = names::sldCompression, .left = 121, .top = 458, .width = 465, .height = 22, .tabIndex = 7},
+          .value = 40, .minimum = 0, .maximum = 100,
+          .event = &W::sldCompression_ValueChanged, .drop = &W::sldCompression_DropObject},
+      SliderRow{
+          .at = {.name = names::sldOutputCeiling, .left = 121, .top = 490, .width = 465, .height = 22, .tabIndex = 8},
+          .value = -40, .minimum = -60, .maximum = -1,
+          .event = &W::sldOutputCeiling_ValueChanged, .drop = &W::sldOutputCeiling_DropObject},
+      FrameRow{
+          .at = {.name = names::GroupBox1, .left = 10, .top = 20, .width = 710, .height = 108, .tabIndex = 33},
+          .caption = "Files",
+          .drop = &W::GroupBox1_DropObject},
+      ButtonRow{
+          .at = {.name = names::btnLoadSong, .left = 20, .top = 48, .width = 120, .height = 30, .tabIndex = 1},
+          .caption = "Load Song...",
+          .event = &W::btnLoadSong_Pressed, .drop = &W::btnLoadSong_DropObject},
+      FieldRow{
+          .at = {.name = names::txtInputPath, .left = 150, .top = 48, .width = 550, .height = 30, .tabIndex = 2},
+          .drop = &W::txtInputPath_DropObject},
+      ButtonRow{
+          .at = {.name = names::btnSaveAs, .left = 20, .top = 88, .width = 120, .height = 30, .tabIndex = 3},
+          .caption = "Save As...",
+          .event = &W::btnSaveAs_Pressed, .drop = &W::btnSaveAs_DropObject},
+      FieldRow{
+          .at = {.name = names::txtOutputPath, .left = 150, .top = 88, .width = 550, .height = 30, .tabIndex = 4},
+          .drop = &W::txtOutputPath_DropObject},
+      TickBoxRow{
+          .at = {.name = names::chkRemoveClicks, .left = 20, .top = 170, .width = 242, .height = 22, .tabIndex = 6},
+          .caption = "Remove pops and clicks",
+          .drop = &W::chkRemoveClicks_DropObject},
+      TickBoxRow{
+          .at = {.name = names::chkTrimDeadSpace, .left = 20, .top = 200, .width = 242, .height = 22, .tabIndex = 7},
+          .caption = "Trim dead space at beginning and end",
+          .drop = &W::chkTrimDeadSpace_DropObject},
+      TickBoxRow{
+          .at = {.name = names::chkNormalize, .left = 20, .top = 519, .width = 300, .height = 22, .tabIndex = 8},
+          .caption = "Normalize to output ceiling",
+          .drop = &W::chkNormalize_DropObject},
+      LabelRow{
+          .at = {.name = names::lblTrimThreshold, .left = 20, .top = 240, .width = 89, .height = 22, .tabIndex = 17},
+          .textAlignment = 0, .text = "Trim Threshold",
+          .drop = &W::lblTrimThreshold_DropObject},
+      LabelRow{
+          .at = {.name = names::lblClickSensitivity, .left = 20, .top = 275, .width = 89, .height = 22, .tabIndex = 18},
+          .textAlignment = 0, .text = "Click Sensitivity",
+          .drop = &W::lblClickSensitivity_DropObject},
+      LabelRow{
+          .at = {.name = names::lblNoiseGate, .left = 20, .top = 310, .width = 89, .height = 22, .tabIndex = 19},
+          .textAlignment = 0, .text = "Noise Gate",
+          .drop = &W::lblNoiseGate_DropObject},
+      LabelRow{
+          .at = {.name = names::lblBass, .left = 20, .top = 345, .width = 89, .height = 22, .tabIndex = 20},
+          .textAlignment = 0, .text = "Bass",
+          .drop = &W::lblBass_DropObject},
+      LabelRow{
+          .at = {.name = names::lblMids, .left = 20, .top = 380, .width = 89, .height = 22, .tabIndex = 21},
+          .textAlignment = 0, .text = "Mids",
+          .drop = &W::lblMids_DropObject},
+      LabelRow{
+          .at = {.name = names::lblTreble, .left = 20, .top = 415, .width = 89, .height = 22, .tabIndex = 22},
+          .textAlignment = 0, .text = "Treble",
+          .drop = &W::lblTreble_DropObject},
+      LabelRow{
+          .at = {.name = names::lblCompression, .left = 20, .top = 450, .width = 89, .height = 22, .tabIndex = 23},
+          .textAlignment = 0, .text = "Compression",
+          .drop = &W::lblCompression_DropObject},
+      LabelRow{
+          .at = {.name = names::lblOutputCeiling, .left = 20, .top = 485, .width = 89, .height = 22, .tabIndex = 24},
+          .textAlignment = 0, .text = "Output Ceiling",
+          .drop = &W::lblOutputCeiling_DropObject},
+      LabelRow{
+          .at = {.name = names::lblTrimThresholdValue, .left = 598, .top = 240, .width = 122, .height = 22, .tabIndex = 25},
+          .textAlignment = 1, .text = "-26.0 dB",
+          .drop = &W::lblTrimThresholdValue_DropObject},
+      LabelRow{
+          .at = {.name = names::lblClickSensitivityValue, .left = 598, .top = 275, .width = 122, .height = 22, .tabIndex = 26},
+          .textAlignment = 1, .text = "gentle 5.0 strong",
+          .drop = &W::lblClickSensitivityValue_DropObject},
+      LabelRow{
+          .at = {.name = names::lblNoiseGateValue, .left = 598, .top = 310, .width = 122, .height = 22, .tabIndex = 27},
+          .textAlignment = 1, .text = "off -60.0 more",
+          .drop = &W::lblNoiseGateValue_DropObject},
+      LabelRow{
+          .at = {.name = names::lblBassValue, .left = 598, .top = 345, .width = 122, .height = 22, .tabIndex = 28},
+          .textAlignment = 1, .text = "+1.5 dB",
+          .drop = &W::lblBassValue_DropObject},
   };
   return rows;
 }

@@ -2,28 +2,53 @@
 // inaudible-audio threshold's labels and option box.
 
 #include "ui/main_window/layout/Construction.h"
+#include "ui/main_window/layout/ControlNames.h"
 
 namespace layout {
 
 const std::vector<ControlRow>& SecondBatch() {
   using W = MainWindow;
   static const std::vector<ControlRow> rows = {
-      LabelRow{{"lblMidsValue", 598, 380, 122, 22, 29}, "", 1, "+0.0 dB", &W::lblMidsValue_DropObject},
-      LabelRow{{"lblTrebleValue", 598, 415, 122, 22, 30}, "", 1, "+1.0 dB", &W::lblTrebleValue_DropObject},
-      LabelRow{{"lblCompressionValue", 598, 450, 122, 22, 31}, "", 1, "open 4.0 loud",
-               &W::lblCompressionValue_DropObject},
-      LabelRow{{"lblOutputCeilingValue", 598, 485, 122, 22, 32}, "", 1, "-4.0 dB",
-               &W::lblOutputCeilingValue_DropObject},
-      ButtonRow{{"btnMasterSong", 20, 560, 140, 38, 25}, "Master Song", true,
-                &W::btnMasterSong_Pressed, &W::btnMasterSong_DropObject},
-      MeterRow{{"prgMastering", 175, 568, 525, 22, 26}, &W::prgMastering_DropObject},
-      LabelRow{{"lblStatus", 20, 620, 680, 42, 27}, "", 0, "Status", &W::lblStatus_DropObject},
-      LabelRow{{"lblInaudibleThreshold", 400, 200, 86, 22, 37}, "The level used to identify inaudible audio.", 0,
-               "Silence below", &W::lblInaudibleThreshold_DropObject},
-      LabelRow{{"lblInaudibleThresholdValue", 645, 200, 68, 22, 38}, "The current inaudible-audio threshold.", 1,
-               "-65.0 dB", &W::lblInaudibleThresholdValue_DropObject},
-      TickBoxRow{{"chkRemoveInaudibleAudio", 400, 170, 290, 22, 35}, "Remove inaudible audio",
-                 "Removes sustained near-silence within the song.", true, &W::chkRemoveInaudibleAudio_DropObject},
+      LabelRow{
+          .at = {.name = names::lblMidsValue, .left = 598, .top = 380, .width = 122, .height = 22, .tabIndex = 29},
+          .textAlignment = 1, .text = "+0.0 dB",
+          .drop = &W::lblMidsValue_DropObject},
+      LabelRow{
+          .at = {.name = names::lblTrebleValue, .left = 598, .top = 415, .width = 122, .height = 22, .tabIndex = 30},
+          .textAlignment = 1, .text = "+1.0 dB",
+          .drop = &W::lblTrebleValue_DropObject},
+      LabelRow{
+          .at = {.name = names::lblCompressionValue, .left = 598, .top = 450, .width = 122, .height = 22, .tabIndex = 31},
+          .textAlignment = 1, .text = "open 4.0 loud",
+          .drop = &W::lblCompressionValue_DropObject},
+      LabelRow{
+          .at = {.name = names::lblOutputCeilingValue, .left = 598, .top = 485, .width = 122, .height = 22, .tabIndex = 32},
+          .textAlignment = 1, .text = "-4.0 dB",
+          .drop = &W::lblOutputCeilingValue_DropObject},
+      ButtonRow{
+          .at = {.name = names::btnMasterSong, .left = 20, .top = 560, .width = 140, .height = 38, .tabIndex = 25},
+          .caption = "Master Song", .isDefault = true,
+          .event = &W::btnMasterSong_Pressed, .drop = &W::btnMasterSong_DropObject},
+      MeterRow{
+          .at = {.name = names::prgMastering, .left = 175, .top = 568, .width = 525, .height = 22, .tabIndex = 26},
+          .drop = &W::prgMastering_DropObject},
+      LabelRow{
+          .at = {.name = names::lblStatus, .left = 20, .top = 620, .width = 680, .height = 42, .tabIndex = 27},
+          .textAlignment = 0, .text = "Status",
+          .drop = &W::lblStatus_DropObject},
+      LabelRow{
+          .at = {.name = names::lblInaudibleThreshold, .left = 400, .top = 200, .width = 86, .height = 22, .tabIndex = 37},
+          .tooltip = "The level used to identify inaudible audio.", .textAlignment = 0, .text = "Silence below",
+          .drop = &W::lblInaudibleThreshold_DropObject},
+      LabelRow{
+          .at = {.name = names::lblInaudibleThresholdValue, .left = 645, .top = 200, .width = 68, .height = 22, .tabIndex = 38},
+          .tooltip = "The current inaudible-audio threshold.", .textAlignment = 1, .text = "-65.0 dB",
+          .drop = &W::lblInaudibleThresholdValue_DropObject},
+      TickBoxRow{
+          .at = {.name = names::chkRemoveInaudibleAudio, .left = 400, .top = 170, .width = 290, .height = 22, .tabIndex = 35},
+          .caption = "Remove inaudible audio", .tooltip = "Removes sustained near-silence within the song.",
+          .namesParent = true,
+          .drop = &W::chkRemoveInaudibleAudio_DropObject},
   };
   return rows;
 }
