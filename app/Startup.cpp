@@ -13,7 +13,7 @@
 namespace Runtime = platform::Runtime;
 
 int RunApplication(int argc, char** argv, char** envp) {
-  Runtime::Initialise(argc, argv, envp, nullptr);
+  const Runtime::Instance instance = Runtime::Initialise(argc, argv, envp, nullptr);
   Runtime::RunInitialisers(SystemInitialisers());
   // An exception that escapes _Main (its handler raised one) still lets the process end
   // through the finalisers and the exit step; the start-up has then failed.

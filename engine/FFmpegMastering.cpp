@@ -18,6 +18,15 @@ using platform::FileItemPtr;
 
 namespace {
 
+// The numbers of the filter chain. Each setting comes from the settings snapshot.
+constexpr double kTrimBelowThresholdDB = -30.0;   // trim: silence is this far below the trim threshold
+constexpr double kClickThresholdAtNone = 11.0;    // click threshold = this minus the click sensitivity
+constexpr double kNoGateAtOrBelowDB = -80.0;      // the noise gate is left out at or below this setting
+constexpr double kCompressorThresholdStepDB = -1.8;  // compressor threshold per step of compression...
+constexpr double kCompressorThresholdAtNoneDB = -10.0;  // ...from this threshold at compression 0
+constexpr double kCompressorRatioStep = 0.38;     // compressor ratio per step of compression...
+constexpr double kCompressorRatioAtNone = 1.2;    // ...from this ratio at compression 0
+
 // The filters that masters a song, in the order ffmpeg applies them. The end of the song is
 // trimmed by reversing the audio, trimming its start again and reversing it back.
 std::vector<std::string> FilterList(const MasterSettings& settings) {
@@ -27,13 +36,13 @@ std::vector<std::string> FilterList(const MasterSettings& settings) {
 
   if (settings.TrimDeadSpace) {
     startTrim = "silenceremove=start_periods=1:start_duration=0.03:start_threshold=" +
-                DefaultNumberText(settings.TrimThresholdDB + (-30.0)) + "dB" + ":start_silence=0.12";
+                DefaultNumberText(settings.TrimThresholdDB + kTrimBelowThresholdDB) + "dB" + ":start_silence=0.12";
     filters.push_back(startTrim);
   }
   if (settings.RemoveClicks) {
-    filters.push_back("adeclick=w=55:o=75:t=" + DefaultNumberText(11.0 - settings.ClickSensitivity));
+    filters.push_back("adeclick=w=55:o=75:t=" + DefaultNumberText(kClickThresholdAtNone - settings.ClickSensitivity));
   }
-  if (settings.NoiseGateDB > -80.0) {
+  if (settings.NoiseGateDB > kNoGateAtOrBelowDB) {
     filters.push_back("agate=threshold=" + DefaultNumberText(DBToAmplitude(settings.NoiseGateDB)) +
                       ":ratio=2:attack=20:release=250");
   }
@@ -45,8 +54,8 @@ std::vector<std::string> FilterList(const MasterSettings& settings) {
   filters.push_back("bass=g=" + DefaultNumberText(settings.BassDB) + ":f=140:w=0.7");
   filters.push_back("equalizer=f=1200:t=q:w=0.9:g=" + DefaultNumberText(settings.MidsDB));
   filters.push_back("treble=g=" + DefaultNumberText(settings.TrebleDB) + ":f=6500:w=0.7");
-  filters.push_back("acompressor=threshold=" + DefaultNumberText(settings.Compression * (-1.8) + (-10.0)) +
-                    "dB:ratio=" + DefaultNumberText(settings.Compression * 0.38 + 1.2) +
+  filters.push_back("acompressor=threshold=" + DefaultNumberText(settings.Compression * kCompressorThresholdStepDB + kCompressorThresholdAtNoneDB) +
+                    "dB:ratio=" + DefaultNumberText(settings.Compression * kCompressorRatioStep + kCompressorRatioAtNone) +
                     ":attack=15:release=100:detection=peak:link=maximum");
   filters.push_back("asoftclip=type=tanh:threshold=" + ceiling + ":output=" + ceiling);
   if (settings.Normalize) {
@@ -80,6 +89,7 @@ int64_t RunSynchronously(const std::string& command) {
 
 }  // namespace
 
+// 10 to the power dB / 20: the quotient first, then the power.
 double DBToAmplitude(double dB) {
   return std::pow(10.0, dB / 20.0);
 }

@@ -50,7 +50,6 @@ class AppWindow : public PropertyHolder, public std::enable_shared_from_this<App
   // The registry of controls, in the order they were added.
   template <class Kind>
   std::shared_ptr<Kind> __New() {
-    NoteConstructionStep("create", "");
     return std::make_shared<Kind>(*this);
   }
   void _AddControl(const std::string& name, std::shared_ptr<Control> control);
@@ -88,12 +87,6 @@ class AppWindow : public PropertyHolder, public std::enable_shared_from_this<App
   bool DeliverDragEnter(DropPayload& payload, int64_t action);
   bool DeliverDragOver(int64_t x, int64_t y, DropPayload& payload, int64_t action);
   void DeliverClosing();
-
-  // Seam: called before each construction step of a control ("create", "add", "colour",
-  // "properties", "bind") with the control's name; a test makes a step fail by throwing.
-  using ConstructionFault = std::function<void(const std::string& step, const std::string& controlName)>;
-  static void SetConstructionFaultForTesting(ConstructionFault fault);
-  static void NoteConstructionStep(const std::string& step, const std::string& controlName);
 
  private:
   std::unique_ptr<Native> native_;

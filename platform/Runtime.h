@@ -14,10 +14,24 @@ class RuntimeException;
 
 namespace Runtime {
 
-// Initialises the run time with the process's arguments and environment (the framework's
-// application instance is created here when there is none yet). Of the arguments, the
-// toolkit is handed only the program's name.
-void Initialise(int argc, char** argv, char** envp, char** apple);
+// The framework's application instance, held for as long as the object lives: when the
+// object made it, it goes with the object, after the windows that the framework still holds.
+class Instance {
+ public:
+  Instance() = default;
+  Instance(Instance&& other) noexcept : owns_(other.owns_) { other.owns_ = false; }
+  Instance& operator=(Instance&&) = delete;
+  ~Instance();
+
+ private:
+  friend Instance Initialise(int argc, char** argv, char** envp, char** apple);
+  bool owns_ = false;
+};
+
+// Initialises the run time with the process's arguments and environment: the framework's
+// application instance is made here when there is none yet. Of the arguments, the toolkit
+// is handed only the program's name.
+[[nodiscard]] Instance Initialise(int argc, char** argv, char** envp, char** apple);
 
 // Runs the initialisers in order, all of them; the first run-time error that one raises
 // stays pending and is handed out by TakePendingException. Other exceptions pass on.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 #include <fstream>
 #include <string>
@@ -20,6 +21,32 @@
 #include "support/TestSupport.h"
 #include "ui/main_window/winMain.h"
 
+// What the running application shows, looked at from inside its event loop.
+struct Seen {
+  std::string platform, styleSheet, style, title;
+  Qt::LayoutDirection direction = Qt::RightToLeft, windowDirection = Qt::RightToLeft;
+  int64_t bassAfterRight = 0;
+  std::string bassLabel;
+};
+Seen seen;
+
+void LookOnceRunning() {
+  QTimer::singleShot(0, [] {
+    seen.platform = QGuiApplication::platformName().toStdString();
+    seen.styleSheet = qApp->styleSheet().toStdString();
+    seen.style = QApplication::style()->name().toStdString();
+    seen.direction = QGuiApplication::layoutDirection();
+    auto window = winMain();
+    seen.title = window->native().frame->windowHandle()->title().toStdString();
+    seen.windowDirection = window->native().frame->layoutDirection();
+    ui::Focus(window->sldBass());
+    ui::PressKey(*window, Qt::Key_Right);
+    seen.bassAfterRight = window->sldBass().Value();
+    seen.bassLabel = window->lblBassValue().Text();
+    platform::Runtime::Quit(0);
+  });
+}
+
 TEST(ToolkitOptions, ChangeNothing) {
   testsupport::ScratchFolder scratch("options");
   const std::string styleSheet = (scratch.Path() / "red.qss").string();
@@ -32,24 +59,18 @@ TEST(ToolkitOptions, ChangeNothing) {
   argv.push_back(nullptr);
   char* envp[] = {nullptr};
 
-  // Asked for before the loop runs, the quit ends the event loop as soon as it starts; the
-  // main window stays open to be looked at.
-  platform::Runtime::Quit(0);
+  // The application makes the toolkit's application instance itself, from these arguments.
+  qAddPreRoutine(LookOnceRunning);
   ASSERT_EQ(RunApplication(static_cast<int>(arguments.size()), argv.data(), envp), 0);
 
-  EXPECT_EQ(QGuiApplication::platformName().toStdString(), "offscreen");
-  EXPECT_EQ(qApp->styleSheet().toStdString(), "");
-  EXPECT_NE(QApplication::style()->name().toStdString(), "windows");
-  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
-
-  auto window = winMain();
-  EXPECT_EQ(window->native().frame->windowHandle()->title().toStdString(), "Orvane Master");
-  EXPECT_EQ(window->native().frame->layoutDirection(), Qt::LeftToRight);
-  ui::Focus(window->sldBass());
-  ui::PressKey(*window, Qt::Key_Right);
-  EXPECT_EQ(window->sldBass().Value(), 16) << "Right moves a slider up";
-  EXPECT_EQ(window->lblBassValue().Text(), "+1.6 dB");
-  window->Close();
+  EXPECT_EQ(seen.platform, "offscreen");
+  EXPECT_EQ(seen.styleSheet, "");
+  EXPECT_NE(seen.style, "windows");
+  EXPECT_EQ(seen.direction, Qt::LeftToRight);
+  EXPECT_EQ(seen.title, "Orvane Master");
+  EXPECT_EQ(seen.windowDirection, Qt::LeftToRight);
+  EXPECT_EQ(seen.bassAfterRight, 16) << "Right moves a slider up";
+  EXPECT_EQ(seen.bassLabel, "+1.6 dB");
 }
 
 int main(int argc, char** argv) {

@@ -37,7 +37,7 @@ TEST(RuntimeTest, InitialiseAgainKeepsTheApplicationInstance) {
   const std::string before = platform::AppBase().ExecutableFile()->NativePath();
   char name[] = "second";
   char* argv[] = {name, nullptr};
-  Runtime::Initialise(1, argv, nullptr, nullptr);
+  { const Runtime::Instance again = Runtime::Initialise(1, argv, nullptr, nullptr); }
   EXPECT_EQ(platform::AppBase().ExecutableFile()->NativePath(), before);
   EXPECT_NO_THROW(platform::RequireUiThread());
 }

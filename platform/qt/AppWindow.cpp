@@ -35,11 +35,6 @@ void ForgetWindow(AppWindow* window) {
       qApp, [held] {}, Qt::QueuedConnection);
 }
 
-AppWindow::ConstructionFault& ConstructionFaultHook() {
-  static AppWindow::ConstructionFault fault;
-  return fault;
-}
-
 }  // namespace qt
 
 AppWindow::AppWindow() {
@@ -140,12 +135,6 @@ void AppWindow::PressDefaultButton() {
       return;
     }
   }
-}
-
-void AppWindow::SetConstructionFaultForTesting(ConstructionFault fault) { qt::ConstructionFaultHook() = std::move(fault); }
-
-void AppWindow::NoteConstructionStep(const std::string& step, const std::string& controlName) {
-  if (const ConstructionFault& fault = qt::ConstructionFaultHook()) fault(step, controlName);
 }
 
 std::shared_ptr<AppWindow> ImplicitWindow(const std::string& className) {

@@ -21,6 +21,7 @@ namespace platform {
 
 namespace {
 
+using qt::ApplyTo;
 using qt::As;
 using qt::ClampToInt;
 using qt::Declare;
@@ -29,11 +30,6 @@ using qt::ReadFrom;
 using qt::Stored;
 using qt::ToQt;
 using qt::WidgetOf;
-
-template <class Kind, class Value, class Function>
-auto ApplyTo(Function function) {
-  return qt::ApplyTo<Kind, Value>(function);
-}
 
 // Horizontal alignment of a text: 0 (the default) and 1 left, 2 centre, 3 right.
 Qt::Alignment HorizontalAlignment(int64_t value) {

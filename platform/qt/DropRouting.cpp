@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QUrl>
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "platform/FileItem.h"
@@ -74,7 +75,7 @@ std::vector<DraggedFile> DraggedFiles(const QMimeData* data) {
     std::optional<std::string> path = LocalPathOf(url);
     if (!path) continue;
     while (path->size() > 1 && path->back() == '/') path->pop_back();  // a folder's URL
-    files.push_back({*path, path->substr(path->rfind('/') + 1)});
+    files.push_back({*path, std::filesystem::path(*path).filename().string()});
   }
   return files;
 }

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 #include "platform/Seams.h"
 
@@ -15,30 +14,15 @@ namespace {
 
 bool (*writeTestOverride)(const FileItem&) = nullptr;
 
-// The absolute form of path with empty and "." components dropped and ".." resolved
-// lexically; ".." at the root stays at the root.
+// The absolute form of the path, cleaned lexically: no empty or "." components, ".." resolved
+// (at the root it stays at the root), no trailing "/".
 std::string CleanAbsolutePath(const std::string& path) {
-  std::string absolute = path;
-  if (absolute.empty() || absolute.front() != '/') {
-    std::error_code error;
-    absolute = std::filesystem::current_path(error).string() + "/" + absolute;
-  }
-  std::vector<std::string> components;
-  size_t start = 0;
-  while (start <= absolute.size()) {
-    size_t end = absolute.find('/', start);
-    if (end == std::string::npos) end = absolute.size();
-    std::string component = absolute.substr(start, end - start);
-    if (component == "..") {
-      if (!components.empty()) components.pop_back();
-    } else if (!component.empty() && component != ".") {
-      components.push_back(component);
-    }
-    start = end + 1;
-  }
-  std::string clean;
-  for (const std::string& component : components) clean += "/" + component;
-  return clean.empty() ? "/" : clean;
+  std::error_code error;
+  const std::filesystem::path absolute =
+      path.front() == '/' ? std::filesystem::path(path) : std::filesystem::current_path(error) / path;
+  std::string clean = absolute.lexically_normal().string();
+  while (clean.size() > 1 && clean.back() == '/') clean.pop_back();
+  return clean;
 }
 
 bool IsSingleComponent(const std::string& name) {
@@ -71,13 +55,12 @@ std::string FileItem::ShellPath() const {
 
 std::string FileItem::Name() const {
   if (path_ == "/") return path_;
-  return path_.substr(path_.rfind('/') + 1);
+  return std::filesystem::path(path_).filename().string();
 }
 
 FileItemPtr FileItem::Parent() const {
   if (path_ == "/") return nullptr;
-  size_t lastSlash = path_.rfind('/');
-  return std::make_shared<FileItem>(lastSlash == 0 ? "/" : path_.substr(0, lastSlash));
+  return std::make_shared<FileItem>(std::filesystem::path(path_).parent_path().string());
 }
 
 FileItemPtr FileItem::Child(const std::string& name, bool followAliases) const {

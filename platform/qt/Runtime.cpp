@@ -11,6 +11,7 @@
 #include "platform/AppBase.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
+#include "platform/qt/WindowParts.h"
 
 namespace platform::Runtime {
 namespace {
@@ -28,23 +29,24 @@ State& TheState() {
   return state;
 }
 
-// The application instance lives until the end of the process, after every window: the
-// list of open windows is made after it, and so goes before it. QApplication keeps a
-// reference to argc and the argv array, so both live here for good.
-//
+std::unique_ptr<QApplication>& HeldApplication() {
+  static std::unique_ptr<QApplication> application;
+  return application;
+}
+
 // The toolkit is handed the program's name alone: the application takes no arguments, and
 // the toolkit's own options (-style, -reverse, -qwindowtitle, -platform, ...) would change
 // it. It quits only when asked to (Quit), never because its last window closed: a message
-// box closed while another program holds the focus would otherwise end it.
+// box closed while another program holds the focus would otherwise end it. QApplication
+// keeps a reference to argc and the argv array, so both live here for good.
 void CreateApplication(const char* programName) {
   static std::string name;
   static char* argumentPointers[2] = {nullptr, nullptr};
   static int argumentCount = 1;
   name = programName ? programName : "";
   argumentPointers[0] = name.data();
-  static std::unique_ptr<QApplication> application;
-  application = std::make_unique<QApplication>(argumentCount, argumentPointers);
-  application->setQuitOnLastWindowClosed(false);
+  HeldApplication() = std::make_unique<QApplication>(argumentCount, argumentPointers);
+  HeldApplication()->setQuitOnLastWindowClosed(false);
 }
 
 void WriteToStandardError(const std::string& text) {
@@ -55,8 +57,23 @@ void WriteToStandardError(const std::string& text) {
 
 }  // namespace
 
-void Initialise(int argc, char** argv, char** /*envp*/, char** /*apple*/) {
-  if (!QCoreApplication::instance()) CreateApplication(argc > 0 && argv ? argv[0] : nullptr);
+Instance Initialise(int argc, char** argv, char** /*envp*/, char** /*apple*/) {
+  Instance instance;
+  if (!QCoreApplication::instance()) {
+    CreateApplication(argc > 0 && argv ? argv[0] : nullptr);
+    instance.owns_ = true;
+  }
+  return instance;
+}
+
+// What the event loop still holds is delivered first, then the windows go, then the
+// application instance.
+Instance::~Instance() {
+  if (!owns_ || !HeldApplication()) return;
+  QCoreApplication::sendPostedEvents();
+  qt::OpenList().clear();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  HeldApplication().reset();
 }
 
 void RunInitialisers(const std::vector<std::function<void()>>& initialisers) {

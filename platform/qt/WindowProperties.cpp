@@ -15,6 +15,7 @@ using qt::Get;
 using qt::ShowWindow;
 using qt::ToQt;
 
+// How setting one of the window's own properties acts on it.
 template <class Value, class Function>
 auto ApplyTo(Function function) {
   return qt::ApplyTo<AppWindow, Value>(function);

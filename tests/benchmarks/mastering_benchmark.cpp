@@ -196,7 +196,7 @@ class Bench : public QObject {
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 11;
   const double minutes = argc > 2 ? std::atof(argv[2]) : 3.0;
-  platform::Runtime::Initialise(1, argv, nullptr, nullptr);
+  const platform::Runtime::Instance instance = platform::Runtime::Initialise(1, argv, nullptr, nullptr);
 
   testsupport::ScratchFolder scratch("benchmark");
   testsupport::InstallBundledFFmpeg(scratch.Path() / "resources");

@@ -5,7 +5,7 @@
 #include "platform/Runtime.h"
 
 int main(int argc, char** argv) {
-  platform::Runtime::Initialise(argc, argv, nullptr, nullptr);
+  const platform::Runtime::Instance instance = platform::Runtime::Initialise(argc, argv, nullptr, nullptr);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

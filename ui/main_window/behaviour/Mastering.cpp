@@ -1,7 +1,6 @@
 // Choosing the two files and running ffmpeg on them.
 
 #include <array>
-#include <charconv>
 #include <filesystem>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
+#include "platform/NumberText.h"
 #include "ui/main_window/behaviour/SliderTable.h"
 #include "ui/main_window/winMain.h"
 
@@ -30,11 +30,6 @@ constexpr std::array<std::pair<bool MasterSettings::*, TickAccessor>, 4> kOption
 bool IsSameFile(const platform::FileItem& source, const platform::FileItem& destination) {
   std::error_code error;
   return std::filesystem::equivalent(source.NativePath(), destination.NativePath(), error);
-}
-
-std::string DecimalText(int64_t number) {
-  char digits[24];
-  return std::string(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
 
 }  // namespace
@@ -120,7 +115,7 @@ void winMain::FFmpegCompleted(const platform::CommandShellPtr& shell) {
   } else {
     prgMastering().SetValue(0);
     lblStatus().SetText("Mastering failed.");
-    if (mFFmpegOutput.empty()) mFFmpegOutput = "FFmpeg returned exit code " + DecimalText(code) + ".";
+    if (mFFmpegOutput.empty()) mFFmpegOutput = "FFmpeg returned exit code " + platform::IntegerText(code) + ".";
     platform::ShowMessage(std::string("Could not master this file.") + kLineEnd + kLineEnd + mFFmpegOutput);
   }
   btnMasterSong().SetEnabled(true);
