@@ -8,7 +8,6 @@
 #include <system_error>
 
 #include "platform/Runtime.h"
-#include "platform/qt/ExecutablePath.h"
 
 namespace platform {
 namespace {
@@ -18,14 +17,16 @@ std::shared_ptr<AppBase>& RegisteredApplication() {
   return application;
 }
 
-}  // namespace
-
+// The native path of the running program's executable file: the application instance's,
+// else /proc/self/exe; empty when neither is known.
 std::string ExecutablePath() {
   if (QCoreApplication::instance()) return QCoreApplication::applicationFilePath().toStdString();
   std::error_code error;
   std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
   return error ? std::string() : path.string();
 }
+
+}  // namespace
 
 AppBase::AppBase() = default;
 AppBase::~AppBase() = default;
