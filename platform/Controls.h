@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/ColorGroup.h"
 #include "platform/DropPayload.h"
