@@ -122,6 +122,10 @@ std::string FFprobePath() {
   return ORVANE_FFPROBE;
 }
 
+std::string BundledFFmpegPath() {
+  return ORVANE_BUNDLED_FFMPEG;
+}
+
 void GenerateSong(const fs::path& path, double leadSilenceSeconds, double toneSeconds, double trailSilenceSeconds,
                   double toneAmplitude) {
   // ffmpeg's sine source is mono at an amplitude of 1/8; pan copies it into both channels
@@ -176,7 +180,7 @@ double PeakDB(const fs::path& path) {
 fs::path InstallBundledFFmpeg(const fs::path& resourcesFolder) {
   const fs::path copy = BundledFolder(resourcesFolder) / "ffmpeg";
   fs::create_directories(copy.parent_path());
-  fs::copy_file(fs::canonical(FFmpegPath()), copy, fs::copy_options::overwrite_existing);
+  fs::copy_file(BundledFFmpegPath(), copy, fs::copy_options::overwrite_existing);
   MakeExecutable(copy);
   platform::seams::SetResourceFolder(resourcesFolder.string());
   return copy;

@@ -36,9 +36,12 @@ inline constexpr const char* kHostileMarker = "PWNED";
 // Whether a marker file lies in the current folder or anywhere under root.
 bool HostileMarkerExists(const std::filesystem::path& root);
 
-// The ffmpeg and ffprobe found when the project was configured.
+// The machine's ffmpeg and ffprobe, found when the project was configured: they make and
+// measure the tests' songs.
 std::string FFmpegPath();
 std::string FFprobePath();
+// The ffmpeg the program bundles: the one that masters.
+std::string BundledFFmpegPath();
 
 // Writes a 44.1 kHz stereo WAV: leading silence, a sine tone, trailing silence.
 void GenerateSong(const std::filesystem::path& path, double leadSilenceSeconds, double toneSeconds,
@@ -47,7 +50,7 @@ double DurationSeconds(const std::filesystem::path& path);
 // The largest sample level in dBFS (ffmpeg's volumedetect).
 double PeakDB(const std::filesystem::path& path);
 
-// Copies the real ffmpeg to folder/FFmpeg-macOS-Intel/ffmpeg and points the application's
+// Copies the bundled ffmpeg to folder/FFmpeg-macOS-Intel/ffmpeg and points the application's
 // resources at folder. Returns the copy's path.
 std::filesystem::path InstallBundledFFmpeg(const std::filesystem::path& resourcesFolder);
 // Writes an executable shell script as folder/FFmpeg-macOS-Intel/ffmpeg (a stand-in ffmpeg)
