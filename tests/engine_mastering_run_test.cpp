@@ -47,6 +47,16 @@ class MasteringRunTest : public ::testing::Test {
     return shell->ExitCode();
   }
 
+  // Masters a generated song with the window's default settings; returns the master's path.
+  fs::path MasterWithDefaults(const std::vector<testsupport::SongPart>& parts) {
+    testsupport::InstallBundledFFmpeg(scratch.Path() / "Resources");
+    const fs::path source = scratch.Path() / "song.wav";
+    const fs::path destination = scratch.Path() / "song_mastered.wav";
+    testsupport::GenerateSong(source, parts);
+    EXPECT_EQ(Master(source, destination, WindowDefaults()), 0) << output;
+    return destination;
+  }
+
   testsupport::ScratchFolder scratch{"orvane-run"};
   std::string output;
 };
@@ -91,4 +101,40 @@ TEST_F(MasteringRunTest, LowestCeilingWithoutTrimKeepsTheLengthAndThePeak) {
   EXPECT_NEAR(testsupport::DurationSeconds(destination), testsupport::DurationSeconds(source), 0.05);
   EXPECT_LE(testsupport::PeakDB(destination), -6.0 + 0.1);
   EXPECT_FALSE(testsupport::HostileMarkerExists(scratch.Path()));
+}
+
+// Songs that begin or end on a loud sample, and short pauses, survive the trims whole: the
+// start trim keeps a little of the silence it removes (at most 0.12 s), the end trim too, and
+// a pause shorter than half a second stays where it is.
+TEST_F(MasteringRunTest, ASongLoudFromItsFirstSampleIsKeptWhole) {
+  const fs::path master = MasterWithDefaults({testsupport::Cosine(3.0, 0.5)});
+
+  EXPECT_NEAR(testsupport::DurationSeconds(master), 3.0, 0.01);
+  EXPECT_TRUE(testsupport::SilentStretches(master, 0.05).empty());
+}
+
+TEST_F(MasteringRunTest, ASongThatEndsLoudKeepsItsEnd) {
+  const fs::path master = MasterWithDefaults({testsupport::Silence(0.5), testsupport::Cosine(2.0, 0.5)});
+
+  const auto stretches = testsupport::SilentStretches(master, 0.05);
+  ASSERT_EQ(stretches.size(), 1u) << "only the silence kept before the tone";
+  EXPECT_NEAR(stretches[0].first, 0.0, 0.001);
+  EXPECT_GT(stretches[0].second, 0.05);
+  EXPECT_LE(stretches[0].second, 0.12 + 0.01);
+  EXPECT_NEAR(testsupport::DurationSeconds(master) - stretches[0].second, 2.0, 0.01) << "the whole tone";
+}
+
+TEST_F(MasteringRunTest, AShortPauseStaysWhereItIs) {
+  const fs::path master =
+      MasterWithDefaults({testsupport::Silence(0.5), testsupport::Sine(1.5, 0.5), testsupport::Silence(0.3),
+                          testsupport::Sine(1.5, 0.5), testsupport::Silence(0.5)});
+
+  const auto stretches = testsupport::SilentStretches(master, 0.05);
+  ASSERT_EQ(stretches.size(), 3u) << "kept lead silence, the pause, kept trail silence";
+  const double toneStart = stretches[0].second;
+  EXPECT_LE(toneStart, 0.12 + 0.01);
+  EXPECT_NEAR(stretches[1].first - toneStart, 1.5, 0.02) << "the pause after the first tone";
+  EXPECT_NEAR(stretches[1].second - stretches[1].first, 0.3, 0.02) << "the whole pause";
+  EXPECT_NEAR(stretches[2].first - stretches[1].second, 1.5, 0.02) << "the second tone after the pause";
+  EXPECT_LE(testsupport::DurationSeconds(master) - stretches[2].first, 0.12 + 0.01);
 }

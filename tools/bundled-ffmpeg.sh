@@ -113,6 +113,8 @@ fetch_source() {
   write_source_list "$apt/sources.list"
   local options=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
                  -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache")
+  # As root, apt would hand the download to its own user, who may not reach this folder.
+  [ "$(id -u)" -ne 0 ] || options+=(-o APT::Sandbox::User=root)
   apt-get "${options[@]}" -qq update
   (cd "$apt" && apt-get "${options[@]}" -qq source ffmpeg >/dev/null)
   local unpacked

@@ -126,39 +126,38 @@ std::string BundledFFmpegPath() {
   return ORVANE_BUNDLED_FFMPEG;
 }
 
-void GenerateSong(const fs::path& path, double leadSilenceSeconds, double toneSeconds, double trailSilenceSeconds,
-                  double toneAmplitude) {
+void GenerateSong(const fs::path& path, const std::vector<SongPart>& parts) {
   // ffmpeg's sine source is mono at an amplitude of 1/8; pan copies it into both channels
-  // (an automatic upmix would lower it by 3 dB).
-  const std::string tone = "sine=f=440:r=44100:d=" + NumberText(toneSeconds);
-  const std::string toneLevel = "volume=" + NumberText(toneAmplitude * 8.0) + ",pan=stereo|c0=c0|c1=c0";
-
-  struct Segment {
-    double seconds;
-    std::string source;
-    std::string shaping;
-  };
-  const Segment segments[] = {
-      {leadSilenceSeconds, "anullsrc=r=44100:cl=stereo:d=" + NumberText(leadSilenceSeconds), "anull"},
-      {toneSeconds, tone, toneLevel},
-      {trailSilenceSeconds, "anullsrc=r=44100:cl=stereo:d=" + NumberText(trailSilenceSeconds), "anull"},
-  };
-
+  // (an automatic upmix would lower it by 3 dB). A cosine is evaluated directly.
   std::string inputs, graph, joined;
   int count = 0;
-  for (const Segment& segment : segments) {
-    if (segment.seconds <= 0.0) continue;
+  for (const SongPart& part : parts) {
+    if (part.seconds <= 0.0) continue;
+    const std::string seconds = NumberText(part.seconds);
+    std::string source = "anullsrc=r=44100:cl=stereo:d=" + seconds;
+    std::string shaping = "anull";
+    if (part.kind == SongPart::kSine) {
+      source = "sine=f=440:r=44100:d=" + seconds;
+      shaping = "volume=" + NumberText(part.amplitude * 8.0) + ",pan=stereo|c0=c0|c1=c0";
+    } else if (part.kind == SongPart::kCosine) {
+      source = "aevalsrc=" + NumberText(part.amplitude) + "*cos(2*PI*440*t):s=44100:c=stereo:d=" + seconds;
+    }
     const std::string index = NumberText(count);
-    inputs += " -f lavfi -i " + ShellWord(segment.source);
-    graph += "[" + index + ":a]" + segment.shaping + "[s" + index + "];";
+    inputs += " -f lavfi -i " + ShellWord(source);
+    graph += "[" + index + ":a]" + shaping + "[s" + index + "];";
     joined += "[s" + index + "]";
     ++count;
   }
-  if (count == 0) throw std::invalid_argument("GenerateSong needs at least one segment longer than zero");
+  if (count == 0) throw std::invalid_argument("GenerateSong needs at least one part longer than zero");
   graph += joined + "concat=n=" + NumberText(count) + ":v=0:a=1[song]";
 
   RunChecked(ShellWord(FFmpegPath()) + " -hide_banner -nostdin -loglevel error -y" + inputs + " -filter_complex " +
              ShellWord(graph) + " -map '[song]' -c:a pcm_s16le -ar 44100 -ac 2 " + ShellWord(path) + " 2>&1");
+}
+
+void GenerateSong(const fs::path& path, double leadSilenceSeconds, double toneSeconds, double trailSilenceSeconds,
+                  double toneAmplitude) {
+  GenerateSong(path, {Silence(leadSilenceSeconds), Sine(toneSeconds, toneAmplitude), Silence(trailSilenceSeconds)});
 }
 
 double DurationSeconds(const fs::path& path) {
@@ -175,6 +174,22 @@ double PeakDB(const fs::path& path) {
   const std::size_t at = output.find(label);
   if (at == std::string::npos) throw std::runtime_error("volumedetect reported no max_volume:\n" + output);
   return ParseNumber(output.substr(at + label.size()), "volumedetect");
+}
+
+std::vector<std::pair<double, double>> SilentStretches(const fs::path& path, double minimumSeconds) {
+  const std::string output =
+      RunChecked(ShellWord(FFmpegPath()) + " -hide_banner -nostdin -i " + ShellWord(path) +
+                 " -af silencedetect=n=-40dB:d=" + NumberText(minimumSeconds) + " -f null - 2>&1");
+  std::vector<std::pair<double, double>> stretches;
+  const std::string startLabel = "silence_start: ", endLabel = "silence_end: ";
+  for (std::size_t at = output.find(startLabel); at != std::string::npos; at = output.find(startLabel, at)) {
+    at += startLabel.size();
+    const std::size_t endAt = output.find(endLabel, at);
+    if (endAt == std::string::npos) throw std::runtime_error("silencedetect gave a start without an end:\n" + output);
+    stretches.emplace_back(ParseNumber(output.substr(at), "silencedetect"),
+                           ParseNumber(output.substr(endAt + endLabel.size()), "silencedetect"));
+  }
+  return stretches;
 }
 
 fs::path InstallBundledFFmpeg(const fs::path& resourcesFolder) {

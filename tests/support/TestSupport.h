@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <locale>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -43,12 +44,29 @@ std::string FFprobePath();
 // The ffmpeg the program bundles: the one that masters.
 std::string BundledFFmpegPath();
 
-// Writes a 44.1 kHz stereo WAV: leading silence, a sine tone, trailing silence.
+// One stretch of a generated song: silence, or a 440 Hz tone that starts at zero (a sine) or
+// at its peak (a cosine, loud from its first sample).
+struct SongPart {
+  enum Kind { kSilence, kSine, kCosine };
+  Kind kind;
+  double seconds;
+  double amplitude = 0.0;
+};
+inline SongPart Silence(double seconds) { return {SongPart::kSilence, seconds}; }
+inline SongPart Sine(double seconds, double amplitude) { return {SongPart::kSine, seconds, amplitude}; }
+inline SongPart Cosine(double seconds, double amplitude) { return {SongPart::kCosine, seconds, amplitude}; }
+
+// Writes a 44.1 kHz stereo WAV of the parts, one after the other.
+void GenerateSong(const std::filesystem::path& path, const std::vector<SongPart>& parts);
+// Leading silence, a sine tone, trailing silence.
 void GenerateSong(const std::filesystem::path& path, double leadSilenceSeconds, double toneSeconds,
                   double trailSilenceSeconds, double toneAmplitude = 0.9);
 double DurationSeconds(const std::filesystem::path& path);
 // The largest sample level in dBFS (ffmpeg's volumedetect).
 double PeakDB(const std::filesystem::path& path);
+// The stretches below -40 dBFS (quiet beside a tone, even while filters ring out) that last at least minimumSeconds, as (start, end) in seconds
+// (ffmpeg's silencedetect).
+std::vector<std::pair<double, double>> SilentStretches(const std::filesystem::path& path, double minimumSeconds);
 
 // Copies the bundled ffmpeg to folder/FFmpeg-macOS-Intel/ffmpeg and points the application's
 // resources at folder. Returns the copy's path.
