@@ -1,6 +1,7 @@
 // The command shell with real commands through /bin/sh, in both execute modes.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -277,6 +278,22 @@ TEST_F(CommandShellTest, WhatAHandlerRaisesGoesToTheUnhandledHandler) {
   ASSERT_EQ(unhandled.size(), 2u);
   EXPECT_EQ(unhandled[0].rfind("NilObjectException: ", 0), 0u) << unhandled[0];
   EXPECT_EQ(unhandled[1], "IOException: after the run");
+}
+
+// A descriptor this program holds without close-on-exec does not reach the command, in
+// either mode: the shell has standard input, output and error and nothing else. (The loop
+// lists the shell's own descriptors; the one the glob read the folder with is closed by then.)
+TEST_F(CommandShellTest, OnlyTheStandardDescriptorsReachTheCommand) {
+  int inherited[2];
+  ASSERT_EQ(pipe(inherited), 0);
+  const std::string listing = "for fd in /proc/$$/fd/*; do [ -e \"$fd\" ] && printf '%s ' \"${fd##*/}\"; done; true";
+  int64_t exitCode = -5;
+  EXPECT_EQ(RunSync(listing, &exitCode), "0 1 2 ");
+  Recorder recorder;
+  RunAsync(listing, recorder);
+  EXPECT_EQ(recorder.output, "0 1 2 ");
+  close(inherited[0]);
+  close(inherited[1]);
 }
 
 TEST_F(CommandShellTest, OneCommandAtATimeAndOnlyKnownModes) {

@@ -47,6 +47,23 @@ TEST(FileItemTest, NativePathIsAbsoluteAndClean) {
   EXPECT_FALSE(FileItem::FromNativePath(""));
 }
 
+// A process whose working folder was deleted has none: a relative path is then taken from
+// the root folder, and the item is absolute all the same.
+TEST(FileItemTest, StaysAbsoluteWhenTheWorkingFolderIsGone) {
+  testsupport::ScratchFolder scratch("gone");
+  const fs::path before = fs::current_path();
+  const fs::path working = scratch.Subfolder("working");
+  fs::current_path(working);
+  fs::remove(working);
+  FileItemPtr item = FileItem::FromNativePath("-y.wav", false);
+  FileItemPtr parent = item ? item->Parent() : nullptr;
+  fs::current_path(before);
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->NativePath(), "/-y.wav");
+  ASSERT_TRUE(parent);
+  EXPECT_EQ(parent->NativePath(), "/");
+}
+
 TEST(FileItemTest, FollowsSymbolicLinksToTheirFinalTarget) {
   testsupport::ScratchFolder scratch("fileitem");
   const fs::path target = scratch.Path() / "target file.wav";

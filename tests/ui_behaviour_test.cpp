@@ -188,6 +188,27 @@ TEST_F(MainWindowTest, ADropOfAFileOnAnotherHostIsPassedOver) {
   EXPECT_TRUE(messages.empty());
 }
 
+// Only an absolute path that a file can have names a local file: a relative file URL, or
+// one whose path holds a NUL byte, is passed over like an item without a file.
+TEST_F(MainWindowTest, ADropOfARelativeOrNulPathIsPassedOver) {
+  testsupport::ScratchFolder folder("paths");
+  const fs::path loaded = folder.Path() / "Loaded.wav";
+  const fs::path next = folder.Path() / "Next.wav";
+  for (const auto& file : {loaded, next}) std::ofstream(file) << "x";
+  DropOn("", {Url(loaded)});
+
+  const std::string withNul = Url(folder.Path()) + "/x%00.wav";
+  const std::vector<std::string> passedOver = {withNul, "file:Dropped.wav", "file:../a.wav", "file:-y.wav"};
+  for (const std::string& url : passedOver) {
+    DropOn("lblStatus", {url});
+    EXPECT_EQ(window->txtInputPath().Text(), loaded.string()) << url;
+    EXPECT_EQ(window->txtOutputPath().Text(), (folder.Path() / "Loaded_mastered.wav").string()) << url;
+  }
+  DropOn("lblStatus", {withNul, "file:Dropped.wav", Url(next)});
+  EXPECT_EQ(window->txtInputPath().Text(), next.string());
+  EXPECT_TRUE(messages.empty());
+}
+
 // Assistive technology reads every label as a label whose name is its text, as it stands.
 TEST_F(MainWindowTest, LabelsShowTheirTextToAssistiveTechnology) {
   const auto accessible = [](platform::TextLabel& label) {

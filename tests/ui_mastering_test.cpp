@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <QAccessible>
+#include <QProgressBar>
+
 #include "platform/Seams.h"
+#include "platform/qt/Native.h"
 #include "MainWindowFixture.h"
 
 namespace fs = std::filesystem;
@@ -131,6 +135,37 @@ TEST_F(MasteringRunTest, AShellThatCannotStartEndsTheRunAsAFailure) {
   platform::seams::SetShellProgram((scratch.Path() / "no-such-shell").string());
   MasterAndWait();
   ExpectIdleAfterFailure("Could not master this file.\n\nFFmpeg returned exit code -1.");
+}
+
+// A screen reader hears the meter as busy during a run, with the range 0 to 0 of the
+// toolkit's own busy bar, and after it the bar full after a success and empty after a failure.
+TEST_F(MasteringRunTest, AssistiveTechnologyHearsTheMeterBusyThenFullOrEmpty) {
+  QProgressBar toolkitBusyBar;
+  toolkitBusyBar.setRange(0, 0);
+  QAccessibleValueInterface* toolkitBusy = QAccessible::queryAccessibleInterface(&toolkitBusyBar)->valueInterface();
+  ASSERT_TRUE(toolkitBusy);
+  ASSERT_EQ(toolkitBusy->minimumValue().toInt(), 0);
+  ASSERT_EQ(toolkitBusy->maximumValue().toInt(), 0);
+
+  testsupport::ScratchFolder scratch("heard");
+  winMainTestPeer::LoadInputFile(*window, (scratch.Path() / "Song.wav").string());
+  QAccessibleInterface* meter = QAccessible::queryAccessibleInterface(window->prgMastering().native().widget.data());
+  ASSERT_TRUE(meter && meter->valueInterface());
+  EXPECT_EQ(meter->role(), QAccessible::ProgressBar);
+  const std::pair<const char*, int> runs[] = {{"exit 0\n", 100}, {"exit 1\n", 0}, {"exit 0\n", 100}};
+  for (const auto& [script, after] : runs) {
+    SCOPED_TRACE(script);
+    testsupport::InstallFakeFFmpeg(scratch.Path(), script);
+    const size_t shown = messages.size();
+    ui::Click(window->btnMasterSong());
+    ASSERT_TRUE(window->prgMastering().Indeterminate());
+    EXPECT_EQ(meter->valueInterface()->minimumValue().toInt(), 0);
+    EXPECT_EQ(meter->valueInterface()->maximumValue().toInt(), 0) << "busy, as the toolkit's busy bar reads";
+    ASSERT_TRUE(WaitFor([&] { return messages.size() > shown; })) << "the run's report";
+    EXPECT_EQ(meter->valueInterface()->minimumValue().toInt(), 0);
+    EXPECT_EQ(meter->valueInterface()->maximumValue().toInt(), 100);
+    EXPECT_EQ(meter->valueInterface()->currentValue().toInt(), after);
+  }
 }
 
 // A destination chosen during a run does not change where that run writes, and the success

@@ -53,7 +53,9 @@ class ShellWords {
 // started as well (dash forks even for the last command of -c). The child starts the shell
 // itself: QProcess would hand it the command re-encoded as UTF-8, which replaces the bytes
 // of a file name that is not valid UTF-8. Should that start fail, QProcess's own start
-// reports the failure.
+// reports the failure. Every descriptor above standard error is marked close-on-exec first
+// (not closed: QProcess's report of a failed start travels through one of them), so that
+// descriptors this program holds without that mark never reach the shell and ffmpeg.
 void Configure(QProcess& process, const std::string& command) {
   auto words = std::make_shared<const ShellWords>(ShellProgram(), command);
   process.setProgram(QString::fromStdString(ShellProgram()));
@@ -62,6 +64,7 @@ void Configure(QProcess& process, const std::string& command) {
   process.setStandardInputFile(QProcess::nullDevice());
   process.setChildProcessModifier([words] {
     setpgid(0, 0);
+    close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
     execv(words->Program(), words->Words());
   });
 }

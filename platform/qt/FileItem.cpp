@@ -14,12 +14,18 @@ namespace {
 
 bool (*writeTestOverride)(const FileItem&) = nullptr;
 
+// The working folder a relative path is taken in; the root folder when there is none (it
+// was deleted), so that the path still comes out absolute.
+std::filesystem::path WorkingFolder() {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::current_path(error);
+  return error || folder.is_relative() ? std::filesystem::path("/") : folder;
+}
+
 // The absolute form of the path, cleaned lexically: no empty or "." components, ".." resolved
 // (at the root it stays at the root), no trailing "/".
 std::string CleanAbsolutePath(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::path absolute =
-      path.front() == '/' ? std::filesystem::path(path) : std::filesystem::current_path(error) / path;
+  const std::filesystem::path absolute = path.front() == '/' ? std::filesystem::path(path) : WorkingFolder() / path;
   std::string clean = absolute.lexically_normal().string();
   while (clean.size() > 1 && clean.back() == '/') clean.pop_back();
   return clean;

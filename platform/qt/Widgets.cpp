@@ -82,9 +82,11 @@ MeterWidget::MeterWidget(QWidget* parent) : QProgressBar(parent) {
   });
 }
 
+// The range 0 to 0 is how assistive technology tells a busy bar.
 void MeterWidget::SetBusy(bool on) {
   busy_ = on;
   step_ = 0;
+  if (on) setRange(0, 0);
   FollowVisibility();
   update();
 }

@@ -65,6 +65,8 @@ class MeterWidget : public QProgressBar {
   static constexpr int kPositions = 12;  // places of the block from one end to the other
 
   explicit MeterWidget(QWidget* parent);
+  // Busy, the bar has the range 0 to 0, as the toolkit's own busy bar; after it the owner
+  // gives it its range and value again.
   void SetBusy(bool on);
   bool Busy() const { return busy_; }
   // Whether the block is moving now.
