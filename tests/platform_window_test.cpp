@@ -319,6 +319,43 @@ TEST_F(WindowTest, SliderKeepsARequestedValueUntilTheRangeHoldsIt) {
   EXPECT_TRUE(window->sliderValues.empty());  // nothing is reported while a record is applied
 }
 
+// What a typed setter changes, the property of that name reads back, and the other way round.
+TEST_F(WindowTest, TypedAccessorsAndPropertiesByNameShowOneState) {
+  auto& slider = window->Get<platform::ValueSlider>("Slider");
+  slider.SetValue(-300);
+  EXPECT_EQ(slider.Property("Value"), platform::PropertyValue(int64_t{-300}));
+  slider.SetProperty("MinimumValue", int64_t{-250});
+  EXPECT_EQ(slider.MinimumValue(), -250);
+  EXPECT_EQ(slider.Value(), -250);
+  slider.SetProperty("MinimumValue", int64_t{-360});
+  EXPECT_EQ(slider.Value(), -300);  // back to the value asked for
+
+  auto& field = window->Get<platform::EntryField>("Field");
+  field.SetText("/music/song.wav");
+  EXPECT_EQ(field.Property("Text"), platform::PropertyValue(std::string("/music/song.wav")));
+  field.SetEnabled(true);
+  EXPECT_EQ(field.Property("Enabled"), platform::PropertyValue(true));
+  field.SetProperty("Enabled", false);
+  EXPECT_FALSE(field.Enabled());
+  EXPECT_FALSE(ui::WidgetOf(field).isEnabled());
+
+  auto& status = window->Get<platform::TextLabel>("Status");
+  status.SetText("Ready to master.");
+  EXPECT_EQ(status.Property("Text"), platform::PropertyValue(std::string("Ready to master.")));
+
+  auto& tick = window->Get<platform::TickBox>("Tick");
+  tick.SetValue(false);
+  EXPECT_EQ(tick.Property("VisualState"), platform::PropertyValue(int64_t{0}));
+  tick.SetProperty("VisualState", int64_t{1});
+  EXPECT_TRUE(tick.Value());
+
+  auto& button = window->Get<platform::PressButton>("Other");
+  button.SetProperty("Left", int64_t{30});
+  EXPECT_EQ(button.Left(), 30);
+  EXPECT_EQ(button.Caption(), "Other");
+  EXPECT_FALSE(button.IsDefault());
+}
+
 TEST_F(WindowTest, ProgressMeterIgnoresValuesWhileIndeterminate) {
   auto& meter = window->Get<platform::ProgressMeter>("Meter");
   meter.SetValue(40);

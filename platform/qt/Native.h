@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/AppWindow.h"
 #include "platform/ColorGroup.h"
@@ -51,11 +52,30 @@ QColor ToQColor(const ColorGroup& color);
 void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color);
 
 // The widget behind a control; raises RuntimeException when its window is gone.
-QWidget& WidgetOf(const VisualControl& control);
+inline QWidget& WidgetOf(const VisualControl& control) {
+  QWidget* widget = control.native().widget.data();
+  if (!widget) throw RuntimeException("The control " + control.Name() + " has lost its window.");
+  return *widget;
+}
 template <class Widget>
 Widget& As(const VisualControl& control) {
   return static_cast<Widget&>(WidgetOf(control));
 }
+// Creates the widget of a new control as a child of the window's content area, which owns
+// it from then on. It stays hidden until the control is added to the window.
+template <class Widget>
+std::unique_ptr<VisualControl::Native> NewNative(AppWindow& window) {
+  RequireUiThread();
+  auto* widget = new Widget(window.native().content);
+  widget->hide();
+  return std::make_unique<VisualControl::Native>(widget);
+}
+
+// A kind's own properties followed by the font's, for the kinds that show text.
+std::vector<PropertyDescriptor> WithFont(std::vector<PropertyDescriptor> own);
+// Horizontal alignment of a text: 0 (the default) and 1 left, 2 centre, 3 right.
+Qt::Alignment HorizontalAlignment(int64_t value);
+
 // The registered control whose widget this is, or nothing.
 VisualControl* ControlOfWidget(const AppWindow& window, const QWidget* widget);
 // Orders keyboard focus by TabIndex among the controls of each parent, equal values in
