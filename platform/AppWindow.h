@@ -82,8 +82,9 @@ class AppWindow : public PropertyHolder, public std::enable_shared_from_this<App
   const PropertyTable& Properties() const override;
   Native& native() const { return *native_; }
 
-  // Dispatch from the toolkit.
-  void DeliverDrop(int64_t x, int64_t y, DropPayload& payload, int64_t action);
+  // Dispatch from the toolkit. A drop goes to the control it landed on, or with none to the
+  // window itself.
+  void DeliverDrop(VisualControl* target, DropPayload& payload, int64_t action);
   bool DeliverDragEnter(DropPayload& payload, int64_t action);
   bool DeliverDragOver(int64_t x, int64_t y, DropPayload& payload, int64_t action);
   void DeliverClosing();

@@ -88,16 +88,6 @@ std::vector<std::string> NamesOf(const std::vector<DraggedFile>& files) {
 
 }  // namespace
 
-std::vector<std::string> NamesOf(DropPayload& payload) {
-  std::vector<std::string> names;
-  payload.MoveFirst();
-  for (bool more = payload.Count() > 0; more; more = payload.NextItem()) {
-    if (FileItemPtr item = payload.FolderItem()) names.push_back(item->Name());
-  }
-  payload.MoveFirst();
-  return names;
-}
-
 namespace {
 
 // The payload for a target: the dragged files whose names it accepts, folders included, as
@@ -110,12 +100,18 @@ std::vector<FileItemPtr> AcceptedItems(const AppWindow& window, const DropTarget
   return items;
 }
 
-// The payload a drop here would carry; empty when nothing here accepts the drag's files.
-std::optional<DropPayload> PayloadAt(const AppWindow& window, const QPoint& point, const QMimeData* data) {
+// What a drop here lands on, with the payload it carries.
+struct Drop {
+  DropTarget target;
+  DropPayload payload;
+};
+
+// The drop here; nothing when nothing here accepts the drag's files.
+std::optional<Drop> DropAt(const AppWindow& window, const QPoint& point, const QMimeData* data) {
   const std::vector<DraggedFile> files = DraggedFiles(data);
   const DropTarget target = FindDropTarget(window, point, NamesOf(files));
   if (!target) return std::nullopt;
-  return DropPayload(AcceptedItems(window, target, files));
+  return Drop{target, DropPayload(AcceptedItems(window, target, files))};
 }
 
 }  // namespace
@@ -128,26 +124,26 @@ void ContentArea::dragEnterEvent(QDragEnterEvent* event) {
 void ContentArea::dragMoveEvent(QDragMoveEvent* event) { Offer(*event, false); }
 
 void ContentArea::dropEvent(QDropEvent* event) {
-  const QPoint point = event->position().toPoint();
-  std::optional<DropPayload> payload = PayloadAt(owner_, point, event->mimeData());
-  if (owner_.native().dragRefused || !payload) {
+  std::optional<Drop> drop = DropAt(owner_, event->position().toPoint(), event->mimeData());
+  if (owner_.native().dragRefused || !drop) {
     event->ignore();
     return;
   }
   event->acceptProposedAction();
-  owner_.DeliverDrop(point.x(), point.y(), *payload, ActionOf(event->dropAction()));
+  owner_.DeliverDrop(drop->target.control, drop->payload, ActionOf(event->dropAction()));
 }
 
 void ContentArea::Offer(QDragMoveEvent& event, bool entering) {
   const QPoint point = event.position().toPoint();
-  std::optional<DropPayload> payload = PayloadAt(owner_, point, event.mimeData());
-  if (owner_.native().dragRefused || !payload) {
+  std::optional<Drop> drop = DropAt(owner_, point, event.mimeData());
+  if (owner_.native().dragRefused || !drop) {
     event.ignore();
     return;
   }
+  DropPayload& payload = drop->payload;
   const int64_t action = ActionOf(event.proposedAction());
   const bool refused =
-      entering ? owner_.DeliverDragEnter(*payload, action) : owner_.DeliverDragOver(point.x(), point.y(), *payload, action);
+      entering ? owner_.DeliverDragEnter(payload, action) : owner_.DeliverDragOver(point.x(), point.y(), payload, action);
   if (refused) {
     if (entering) owner_.native().dragRefused = true;
     event.ignore();

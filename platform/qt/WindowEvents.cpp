@@ -21,14 +21,13 @@ bool AppWindow::HandlesEvent(const std::string& eventName) {
   return false;
 }
 
-void AppWindow::DeliverDrop(int64_t x, int64_t y, DropPayload& payload, int64_t action) {
-  const qt::DropTarget target = qt::FindDropTarget(*this, QPoint(qt::ClampToInt(x), qt::ClampToInt(y)), qt::NamesOf(payload));
-  if (target.control) {
-    target.control->RaiseDropObject(payload, action);
+void AppWindow::DeliverDrop(VisualControl* target, DropPayload& payload, int64_t action) {
+  if (target) {
+    target->RaiseDropObject(payload, action);
     return;
   }
   const EventTable events = Events();
-  if (target.window && events.DropObject) Runtime::InvokeHandler([&] { events.DropObject(&payload, action); });
+  if (events.DropObject) Runtime::InvokeHandler([&] { events.DropObject(&payload, action); });
 }
 
 bool AppWindow::DeliverDragEnter(DropPayload& payload, int64_t action) {

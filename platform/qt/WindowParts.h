@@ -72,8 +72,6 @@ struct DropTarget {
   bool Accepts(const AppWindow& owner, const std::string& name) const;
 };
 DropTarget FindDropTarget(const AppWindow& window, const QPoint& point, const std::vector<std::string>& names);
-// The names of the items a payload carries.
-std::vector<std::string> NamesOf(DropPayload& payload);
 
 // The windows the framework holds until they close.
 std::vector<std::shared_ptr<AppWindow>>& OpenList();
