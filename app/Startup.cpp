@@ -15,10 +15,10 @@ namespace Runtime = platform::Runtime;
 int RunApplication(int argc, char** argv, char** envp) {
   const Runtime::Instance instance = Runtime::Initialise(argc, argv, envp, nullptr);
   Runtime::RunInitialisers(SystemInitialisers());
-  // An exception that escapes _Main (its handler raised one) still lets the process end
+  // An exception that escapes MainRoutine (its handler raised one) still lets the process end
   // through the finalisers and the exit step; the start-up has then failed.
   try {
-    _Main();
+    MainRoutine();
   } catch (...) {
     Runtime::NoteStartupFailed();
   }
@@ -34,7 +34,7 @@ std::vector<std::function<void()>> SystemInitialisers() {
   };
 }
 
-void _Main() {
+void MainRoutine() {
   if (std::exception_ptr pending = Runtime::TakePendingException()) {
     Runtime::NoteStartupFailed();
     Runtime::HandleUnhandledException(pending);
@@ -42,8 +42,8 @@ void _Main() {
   }
   try {
     Runtime::InstallExceptionRoutine(&Runtime::DefaultExceptionRoutine);
-    _EarlyStartup();
-    Runtime::StartInitialisation(&_LateStartup);
+    EarlyStartup();
+    Runtime::StartInitialisation(&LateStartup);
     Runtime::RunEventLoop();
   } catch (...) {
     Runtime::NoteStartupFailed();
@@ -51,19 +51,19 @@ void _Main() {
   }
 }
 
-void _EarlyStartup() {
+void EarlyStartup() {
   Runtime::EnableHighResolution();
   Runtime::EnableDarkMode();
   // The framework's built-in and plug-in classes, the command shell among them, are
   // available without registration.
-  _InitFileTypes();
-  _NewAppInstance();
-  _ApplicationAddMenuHandlers();
+  InitFileTypes();
+  NewAppInstance();
+  ApplicationAddMenuHandlers();
 }
 
-void _InitFileTypes() { FileTypeGroup1::_Initialize(); }
+void InitFileTypes() { FileTypeGroup1::Initialize(); }
 
-void _NewAppInstance() {
+void NewAppInstance() {
   auto app = std::make_shared<class App>();
   app->Constructor();
   platform::RegisterApplication(app);
@@ -72,8 +72,8 @@ void _NewAppInstance() {
   app->SetMenuBar(MainMenuBar());
 }
 
-void _ApplicationAddMenuHandlers() {}
+void ApplicationAddMenuHandlers() {}
 
-void _LateStartup() { _MakeDefaultView(); }
+void LateStartup() { MakeDefaultView(); }
 
-void _MakeDefaultView() { (void)winMain(); }
+void MakeDefaultView() { (void)winMain(); }

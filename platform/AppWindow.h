@@ -19,7 +19,7 @@ class AppWindow : public PropertyHolder, public std::enable_shared_from_this<App
  public:
   // The window events a class handles; an empty entry is an event it leaves alone.
   struct EventTable {
-    std::function<void()> _Layout;
+    std::function<void()> Layout;
     std::function<void()> CreateControls;
     std::function<void()> Opening;
     std::function<void()> Closing;
@@ -35,7 +35,7 @@ class AppWindow : public PropertyHolder, public std::enable_shared_from_this<App
   AppWindow(const AppWindow&) = delete;
   AppWindow& operator=(const AppWindow&) = delete;
 
-  // The framework's construction of the window: raises _Layout and CreateControls, installs
+  // The framework's construction of the window: raises Layout and CreateControls, installs
   // the application's menu bar, raises Opening and shows the window when it is Visible. The
   // framework holds the window from then on until it closes. An error passes to the caller,
   // and the window is then not held or shown.
@@ -49,12 +49,12 @@ class AppWindow : public PropertyHolder, public std::enable_shared_from_this<App
 
   // The registry of controls, in the order they were added.
   template <class Kind>
-  std::shared_ptr<Kind> __New() {
+  std::shared_ptr<Kind> NewControl() {
     return std::make_shared<Kind>(*this);
   }
-  void _AddControl(const std::string& name, std::shared_ptr<Control> control);
+  void AddControl(const std::string& name, std::shared_ptr<Control> control);
   // The control of that name, or nothing.
-  std::shared_ptr<Control> _ControlByName(const std::string& name) const;
+  std::shared_ptr<Control> ControlByName(const std::string& name) const;
   int64_t ControlCount() const { return static_cast<int64_t>(controls_.size()); }
   std::shared_ptr<Control> ControlAt(int64_t index) const;
 
@@ -77,7 +77,7 @@ class AppWindow : public PropertyHolder, public std::enable_shared_from_this<App
   void PressDefaultButton();
 
   // The weak reference through which an implicit-instance accessor finds its window.
-  std::weak_ptr<AppWindow> _ImplicitReference;
+  std::weak_ptr<AppWindow> ImplicitReference;
 
   const PropertyTable& Properties() const override;
   Native& native() const { return *native_; }

@@ -61,7 +61,7 @@ class TestWindow : public platform::AppWindow {
 
   EventTable Events() override {
     EventTable events;
-    events._Layout = [this] { Layout(); };
+    events.Layout = [this] { Layout(); };
     events.CreateControls = [this] { CreateAll(); };
     events.Opening = [this] { Opening(); };
     events.Closing = [this] { log.push_back("Closing"); };
@@ -79,7 +79,7 @@ class TestWindow : public platform::AppWindow {
 
   template <class Kind>
   Kind& Get(const std::string& name) {
-    return *platform::CastControl<Kind>(_ControlByName(name));
+    return *platform::CastControl<Kind>(ControlByName(name));
   }
 
   std::vector<std::string> log;
@@ -92,7 +92,7 @@ class TestWindow : public platform::AppWindow {
  private:
   void Layout() {
     SetBackgroundColor(platform::ColorGroup::FromColor(kWhite));
-    platform::_SetProperties(
+    platform::SetProperties(
         *this,
         PropertyRecord::Encode({Int("Width", 740), Int("Height", 682), Int("MinimumWidth", 700), Int("MinimumHeight", 720),
                                 Int("MaximumWidth", 32000), Int("MaximumHeight", 32000), Int("Type", 0),
@@ -104,9 +104,9 @@ class TestWindow : public platform::AppWindow {
 
   template <class Kind>
   Kind& Build(const std::string& name, const std::vector<PropertyEntry>& entries, const std::function<void(Kind&)>& colour = {}) {
-    _AddControl(name, __New<Kind>());
+    AddControl(name, NewControl<Kind>());
     if (colour) colour(Get<Kind>(name));
-    platform::_SetProperties(Get<Kind>(name), PropertyRecord::Encode(entries));
+    platform::SetProperties(Get<Kind>(name), PropertyRecord::Encode(entries));
     Kind& control = Get<Kind>(name);
     control.SetDropObjectHandler([this, name](platform::DropPayload* payload, int64_t) { Record(name, payload); });
     return control;
@@ -264,9 +264,9 @@ TEST_F(WindowTest, ConstructionAppliesRecordsWithoutRaisingEventsThenOpens) {
   const std::vector<std::string> names = {"Frame", "Slider", "Field", "Default", "Other", "Caption", "Status", "Meter", "Tick"};
   ASSERT_EQ(window->ControlCount(), static_cast<int64_t>(names.size()));
   for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(window->ControlAt(static_cast<int64_t>(i))->Name(), names[i]);
-  EXPECT_EQ(window->_ControlByName("Missing"), nullptr);
-  EXPECT_THROW(window->_AddControl("Slider", window->__New<platform::ValueSlider>()), platform::RuntimeException);
-  EXPECT_THROW(platform::CastControl<platform::TextLabel>(window->_ControlByName("Slider")), platform::IllegalCastException);
+  EXPECT_EQ(window->ControlByName("Missing"), nullptr);
+  EXPECT_THROW(window->AddControl("Slider", window->NewControl<platform::ValueSlider>()), platform::RuntimeException);
+  EXPECT_THROW(platform::CastControl<platform::TextLabel>(window->ControlByName("Slider")), platform::IllegalCastException);
 
   EXPECT_EQ(platform::ImplicitWindow("test.Window"), window);
   EXPECT_EQ(platform::OpenWindows(), std::vector<std::shared_ptr<platform::AppWindow>>{window});
@@ -314,7 +314,7 @@ TEST_F(WindowTest, SliderReportsKeyboardDragAndTrackChangesAsTheyHappen) {
 
 TEST_F(WindowTest, SliderKeepsARequestedValueUntilTheRangeHoldsIt) {
   auto& slider = window->Get<platform::ValueSlider>("Slider");
-  platform::_SetProperties(slider, PropertyRecord::Encode({Int("Value", 50), Int("MinimumValue", 0), Int("MaximumValue", 100)}));
+  platform::SetProperties(slider, PropertyRecord::Encode({Int("Value", 50), Int("MinimumValue", 0), Int("MaximumValue", 100)}));
   EXPECT_EQ(slider.Value(), 50);
   EXPECT_TRUE(window->sliderValues.empty());  // nothing is reported while a record is applied
 }
@@ -372,7 +372,7 @@ TEST_F(WindowTest, ProgressMeterIgnoresValuesWhileIndeterminate) {
 
   // A record that turns the mode off first sets its value and maximum whatever the state.
   meter.SetIndeterminate(true);
-  platform::_SetProperties(meter,
+  platform::SetProperties(meter,
                            PropertyRecord::Encode({Flag("Indeterminate", false), {"Value", 0.0}, Int("MaximumValue", 100)}));
   EXPECT_FALSE(meter.Indeterminate());
   EXPECT_EQ(meter.Value(), 0);
@@ -546,8 +546,8 @@ TEST_F(WindowTest, AFailingConstructionReachesTheCallerAndKeepsNoWindow) {
 
   // A control whose record names a parent that does not exist.
   EXPECT_THROW(Open([this] {
-                 window->_AddControl("Orphan", window->__New<platform::TextLabel>());
-                 platform::_SetProperties(window->Get<platform::TextLabel>("Orphan"),
+                 window->AddControl("Orphan", window->NewControl<platform::TextLabel>());
+                 platform::SetProperties(window->Get<platform::TextLabel>("Orphan"),
                                           PropertyRecord::Encode({Text("InitialParent", "Nowhere")}));
                }),
                platform::RuntimeException);
@@ -556,7 +556,7 @@ TEST_F(WindowTest, AFailingConstructionReachesTheCallerAndKeepsNoWindow) {
   EXPECT_TRUE(platform::OpenWindows().empty());
 
   // A second control under a name the window holds already.
-  EXPECT_THROW(Open([this] { window->_AddControl("Slider", window->__New<platform::TextLabel>()); }),
+  EXPECT_THROW(Open([this] { window->AddControl("Slider", window->NewControl<platform::TextLabel>()); }),
                platform::RuntimeException);
   EXPECT_EQ(window->ControlCount(), 9);
   EXPECT_TRUE(Log("Opening").empty());

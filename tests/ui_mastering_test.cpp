@@ -256,9 +256,9 @@ TEST_F(MasteringRunTest, EachControlChangesOnlyItsOwnPartOfTheCommand) {
     winMainTestPeer::LoadInputFile(*window, (scratch.Path() / "Song.wav").string());
     const std::string control = c.control;
     if (control.rfind("chk", 0) == 0) {
-      ui::Click(*platform::CastControl<platform::TickBox>(window->_ControlByName(control)));
+      ui::Click(*platform::CastControl<platform::TickBox>(window->ControlByName(control)));
     } else if (!control.empty()) {
-      ui::Focus(*platform::CastControl<platform::ValueSlider>(window->_ControlByName(control)));
+      ui::Focus(*platform::CastControl<platform::ValueSlider>(window->ControlByName(control)));
       ui::PressKey(*window, Qt::Key_Right);
     }
     MasterAndWait();

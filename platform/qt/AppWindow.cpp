@@ -54,7 +54,7 @@ void AppWindow::Constructor() {
   open_ = true;
   try {
     const EventTable events = Events();
-    if (events._Layout) events._Layout();
+    if (events.Layout) events.Layout();
     if (events.CreateControls) events.CreateControls();
     qt::InstallMenuBar(*this);
     qt::ApplySize(*this);  // again, now that the menu bar takes its share of the frame
@@ -71,11 +71,11 @@ void AppWindow::Constructor() {
   if (open_ && qt::Get<bool>(*this, "Visible")) qt::ShowWindow(*this);
 }
 
-void AppWindow::_AddControl(const std::string& name, std::shared_ptr<Control> control) {
+void AppWindow::AddControl(const std::string& name, std::shared_ptr<Control> control) {
   RequireUiThread();
   if (!control) throw NilObjectException();
   if (&control->Window() != this) throw RuntimeException("The control " + name + " was made for another window.");
-  if (_ControlByName(name)) throw RuntimeException("The window already has a control named " + name + ".");
+  if (ControlByName(name)) throw RuntimeException("The window already has a control named " + name + ".");
   if (control->Name().empty()) control->SetProperty("Name", name);
   // A control's widget shows from the moment the window holds the control.
   if (auto* visual = dynamic_cast<VisualControl*>(control.get())) qt::WidgetOf(*visual).setVisible(visual->Visible());
@@ -83,7 +83,7 @@ void AppWindow::_AddControl(const std::string& name, std::shared_ptr<Control> co
 }
 
 // Names are found without regard to letter case.
-std::shared_ptr<Control> AppWindow::_ControlByName(const std::string& name) const {
+std::shared_ptr<Control> AppWindow::ControlByName(const std::string& name) const {
   const std::string wanted = qt::LowerCase(name);
   for (const auto& [controlName, control] : controls_) {
     if (qt::LowerCase(controlName) == wanted) return control;

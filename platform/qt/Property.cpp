@@ -207,7 +207,7 @@ std::optional<PropertyType> PropertyHolder::DeclaredType(const std::string& name
   return descriptor->type;
 }
 
-void _SetProperties(PropertyHolder& target, const PropertyRecord& record) {
+void SetProperties(PropertyHolder& target, const PropertyRecord& record) {
   const std::vector<PropertyEntry> entries =
       record.Decode([&target](const std::string& name) { return target.DeclaredType(name); });
   struct ApplyingScope {

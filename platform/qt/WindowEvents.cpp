@@ -10,7 +10,7 @@ namespace platform {
 bool AppWindow::HandlesEvent(const std::string& eventName) {
   const EventTable events = Events();
   const std::pair<const char*, bool> handled[] = {
-      {"_Layout", static_cast<bool>(events._Layout)},       {"CreateControls", static_cast<bool>(events.CreateControls)},
+      {"Layout", static_cast<bool>(events.Layout)},       {"CreateControls", static_cast<bool>(events.CreateControls)},
       {"Opening", static_cast<bool>(events.Opening)},       {"Closing", static_cast<bool>(events.Closing)},
       {"DragEnter", static_cast<bool>(events.DragEnter)},   {"DragOver", static_cast<bool>(events.DragOver)},
       {"DropObject", static_cast<bool>(events.DropObject)},

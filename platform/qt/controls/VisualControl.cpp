@@ -39,7 +39,7 @@ void PlaceWidget(VisualControl& control) {
 void ApplyInitialParent(VisualControl& control, const std::string& parentName) {
   QWidget* parent = control.Window().native().content;
   if (!parentName.empty()) {
-    auto holder = std::dynamic_pointer_cast<VisualControl>(control.Window()._ControlByName(parentName));
+    auto holder = std::dynamic_pointer_cast<VisualControl>(control.Window().ControlByName(parentName));
     if (!holder || holder.get() == &control)
       throw RuntimeException("The window has no control " + parentName + " that can hold " + control.Name() + ".");
     parent = &WidgetOf(*holder);

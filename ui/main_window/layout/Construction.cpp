@@ -52,9 +52,9 @@ template <class Row>
 void BuildControl(MainWindow& window, const Row& row) {
   using Kind = typename Row::Kind;
   const std::string& name = row.at.name;
-  window._AddControl(name, window.__New<Kind>());
+  window.AddControl(name, window.NewControl<Kind>());
   SetColours<Kind>(window, name);
-  platform::_SetProperties(ControlOfKind<Kind>(window, name), platform::PropertyRecord::Encode(RecordEntries(row)));
+  platform::SetProperties(ControlOfKind<Kind>(window, name), platform::PropertyRecord::Encode(RecordEntries(row)));
   if constexpr (requires { row.event; }) BindEvent(window, name, row.event);
   BindDrop<Kind>(window, name, row.drop);
 }
@@ -112,16 +112,16 @@ void BuildControls(MainWindow& window, const std::vector<ControlRow>& rows) {
 }  // namespace layout
 
 // The window's frame: white background, then its layout record.
-void winMain::_Layout() {
+void winMain::Layout() {
   SetBackgroundColor(platform::ColorGroup::FromColor(platform::kWhite));
-  platform::_SetProperties(*this, layout::WindowRecord());
+  platform::SetProperties(*this, layout::WindowRecord());
 }
 
 // The second batch runs only when the first raised nothing.
 void winMain::CreateControls() {
-  _CreateControls0();
-  _CreateControls1();
+  CreateControls0();
+  CreateControls1();
 }
 
-void winMain::_CreateControls0() { layout::BuildControls(*this, layout::FirstBatch()); }
-void winMain::_CreateControls1() { layout::BuildControls(*this, layout::SecondBatch()); }
+void winMain::CreateControls0() { layout::BuildControls(*this, layout::FirstBatch()); }
+void winMain::CreateControls1() { layout::BuildControls(*this, layout::SecondBatch()); }

@@ -20,7 +20,7 @@ using ControlRow = std::variant<FrameRow, SliderRow, ButtonRow, FieldRow, TickBo
 // NilObjectException when there is none.
 template <class Kind>
 Kind& ControlOfKind(MainWindow& window, const std::string& name) {
-  return platform::Deref(platform::CastControl<Kind>(window._ControlByName(name)));
+  return platform::Deref(platform::CastControl<Kind>(window.ControlByName(name)));
 }
 
 // The window's own layout record.
