@@ -11,7 +11,7 @@
 #include "platform/NumberText.h"
 #include "platform/Runtime.h"
 #include "platform/qt/Native.h"
-#include "platform/qt/Text.h"
+#include "platform/core/Text.h"
 #include "platform/qt/WindowParts.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "platform/qt/Text.h"
+#include "platform/core/Text.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <cctype>
 
 #include "platform/Errors.h"
-#include "platform/qt/Text.h"
+#include "platform/core/Text.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Runtime.h"
-#include "platform/qt/Text.h"
+#include "platform/core/Text.h"
 
 namespace platform {
 // Every operation on an entry is a user-interface operation: off the user-interface thread it

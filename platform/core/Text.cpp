@@ -1,4 +1,4 @@
-#include "platform/qt/Text.h"
+#include "platform/core/Text.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "platform/NumberText.h"
 
-#include "platform/qt/Text.h"
+#include "platform/core/Text.h"
 
 #include <charconv>
 #include <cmath>
