@@ -21,7 +21,7 @@ std::map<std::string, std::vector<std::string>>& Registry() {
 // ".wav;.aiff;..." as a list of dotted, lower-case extensions; empty entries are dropped.
 std::vector<std::string> SplitExtensions(const std::string& text) {
   std::vector<std::string> result;
-  for (const std::string& piece : qt::Split(qt::LowerCase(text), ';')) {
+  for (const std::string& piece : text::Split(text::LowerCase(text), ';')) {
     if (!piece.empty()) result.push_back(piece.front() == '.' ? piece : "." + piece);
   }
   return result;
@@ -47,7 +47,7 @@ std::string FileKind::ToText() {
 bool FileKind::Matches(const std::string& kindName, const std::string& fileName) {
   auto found = Registry().find(kindName);
   if (found == Registry().end()) return false;
-  const std::string name = qt::LowerCase(fileName);
+  const std::string name = text::LowerCase(fileName);
   for (const std::string& extension : found->second)
     if (EndsWith(name, extension)) return true;
   return false;

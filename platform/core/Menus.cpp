@@ -42,7 +42,7 @@ void MenuEntry::SetShortcut(const std::string& shortcut) {
 std::string MenuEntry::PlatformShortcut() const {
   if (!shortcut_ || shortcut_->empty()) return "";
   std::string result;
-  for (const std::string& key : qt::Split(*shortcut_, '+')) result += (result.empty() ? "" : "+") + (key == "Cmd" ? std::string("Ctrl") : key);
+  for (const std::string& key : text::Split(*shortcut_, '+')) result += (result.empty() ? "" : "+") + (key == "Cmd" ? std::string("Ctrl") : key);
   return result;
 }
 

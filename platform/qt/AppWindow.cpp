@@ -12,7 +12,6 @@
 #include "platform/Runtime.h"
 #include "platform/qt/Native.h"
 #include "platform/core/Text.h"
-#include "platform/qt/WindowParts.h"
 
 namespace platform {
 
@@ -84,9 +83,9 @@ void AppWindow::AddControl(const std::string& name, std::shared_ptr<Control> con
 
 // Names are found without regard to letter case.
 std::shared_ptr<Control> AppWindow::ControlByName(const std::string& name) const {
-  const std::string wanted = qt::LowerCase(name);
+  const std::string wanted = text::LowerCase(name);
   for (const auto& [controlName, control] : controls_) {
-    if (qt::LowerCase(controlName) == wanted) return control;
+    if (text::LowerCase(controlName) == wanted) return control;
   }
   return nullptr;
 }

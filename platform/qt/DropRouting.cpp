@@ -12,9 +12,7 @@
 #include <optional>
 
 #include "platform/FileItem.h"
-#include "platform/qt/FileUrl.h"
 #include "platform/qt/Native.h"
-#include "platform/qt/WindowParts.h"
 
 namespace platform::qt {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/AppBase.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
-#include "platform/qt/WindowParts.h"
+#include "platform/qt/Native.h"
 
 namespace platform::Runtime {
 namespace {

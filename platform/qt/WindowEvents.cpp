@@ -3,7 +3,6 @@
 #include "platform/AppWindow.h"
 #include "platform/Runtime.h"
 #include "platform/qt/Native.h"
-#include "platform/qt/WindowParts.h"
 
 namespace platform {
 

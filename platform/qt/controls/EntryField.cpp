@@ -6,7 +6,6 @@
 
 #include "platform/Controls.h"
 #include "platform/qt/Native.h"
-#include "platform/qt/PropertyAdapters.h"
 
 namespace platform {
 

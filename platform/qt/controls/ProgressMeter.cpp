@@ -6,8 +6,6 @@
 
 #include "platform/Controls.h"
 #include "platform/qt/Native.h"
-#include "platform/qt/PropertyAdapters.h"
-#include "platform/qt/Widgets.h"
 
 namespace platform {
 
