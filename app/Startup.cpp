@@ -16,13 +16,13 @@ int RunApplication(int argc, char** argv, char** envp) {
   const Runtime::Instance instance = Runtime::Initialise(argc, argv, envp, nullptr);
   Runtime::RunInitialisers(SystemInitialisers());
   // An exception that escapes MainRoutine (its handler raised one) still lets the process end
-  // through the finalisers and the exit step; the start-up has then failed.
+  // through the exit step; the start-up has then failed.
   try {
     MainRoutine();
   } catch (...) {
     Runtime::NoteStartupFailed();
   }
-  Runtime::RunFinalisers();
+  // Finalisers: the run time keeps nothing to finalise; the application instance goes last.
   return Runtime::ExitStep();
 }
 
@@ -41,7 +41,7 @@ void MainRoutine() {
     return;
   }
   try {
-    Runtime::InstallExceptionRoutine(&Runtime::DefaultExceptionRoutine);
+    // Exception-handling routine: none to install; the run time routes what handlers raise.
     EarlyStartup();
     Runtime::StartInitialisation(&LateStartup);
     Runtime::RunEventLoop();
@@ -52,8 +52,8 @@ void MainRoutine() {
 }
 
 void EarlyStartup() {
-  Runtime::EnableHighResolution();
-  Runtime::EnableDarkMode();
+  // High resolution: the toolkit scales for high-resolution screens by itself.
+  // Dark mode: the desktop's theme chooses between light and dark.
   // The framework's built-in and plug-in classes, the command shell among them, are
   // available without registration.
   InitFileTypes();

@@ -5,8 +5,8 @@
 #include <vector>
 
 // The whole run of the application: initialises the run time with the process's arguments
-// and environment, runs the initialisers and MainRoutine, then the finalisers and the exit step,
-// whose status it returns. The arguments themselves change nothing.
+// and environment, runs the initialisers and MainRoutine, then the exit step, whose status
+// it returns. The arguments themselves change nothing.
 int RunApplication(int argc, char** argv, char** envp);
 
 // The system's own initialisers: the module-level properties get their start values.

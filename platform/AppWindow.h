@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ class AppWindow : public PropertyHolder, public std::enable_shared_from_this<App
 
   // The class's full name, under which its implicit instance is found.
   virtual std::string ClassName() const = 0;
+  // The class's event table. The window asks for it once, when it first needs it.
   virtual EventTable Events() { return {}; }
   // Whether the class handles the named window event (answered from Events()).
   bool HandlesEvent(const std::string& eventName);
@@ -90,7 +92,11 @@ class AppWindow : public PropertyHolder, public std::enable_shared_from_this<App
   void DeliverClosing();
 
  private:
+  // The table that Events() gave, taken once.
+  const EventTable& Handlers();
+
   std::unique_ptr<Native> native_;
+  std::optional<EventTable> handlers_;
   std::vector<std::pair<std::string, std::shared_ptr<Control>>> controls_;
   FileKindSet acceptedKinds_;
   bool open_ = false;
@@ -102,6 +108,6 @@ std::shared_ptr<AppWindow> ImplicitWindow(const std::string& className);
 std::vector<std::shared_ptr<AppWindow>> OpenWindows();
 
 // The framework's is-event-handled query for an object of the named class.
-bool IsEventHandled(AppWindow& object, const std::string& className, const std::string& eventName, bool flag);
+bool IsEventHandled(AppWindow& object, const std::string& eventName);
 
 }  // namespace platform

@@ -129,6 +129,12 @@ TEST_F(FileTypeGroupTest, InitializeBuildsAllAudioWithItsPropertiesAndListsItAlo
   EXPECT_EQ(extensions.size(), 34u);
   EXPECT_EQ(extensions.front(), ".wav");
   EXPECT_EQ(extensions.back(), ".wv");
+  EXPECT_EQ(kind->MacType(), "");
+  EXPECT_EQ(kind->MacCreator(), "");
+  EXPECT_EQ(kind->MIMEType(), "");
+  EXPECT_TRUE(kind->Imported());
+  EXPECT_EQ(kind->ConformsTo(), ", public.data");
+  EXPECT_EQ(kind->UTI(), "");
 }
 
 // Registered by its first conversion to text, the type accepts files of its extensions; the

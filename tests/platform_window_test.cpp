@@ -60,6 +60,7 @@ class TestWindow : public platform::AppWindow {
   std::string ClassName() const override { return "test.Window"; }
 
   EventTable Events() override {
+    ++eventTables;
     EventTable events;
     events.Layout = [this] { Layout(); };
     events.CreateControls = [this] { CreateAll(); };
@@ -86,6 +87,7 @@ class TestWindow : public platform::AppWindow {
   std::vector<Drop> drops;
   std::vector<int64_t> sliderValues;
   int dragEnters = 0, dragOvers = 0;
+  int eventTables = 0;  // how often the window asked for its event table
   bool refuseDrags = false;
   std::function<void()> extraControls;
 
@@ -270,8 +272,8 @@ TEST_F(WindowTest, ConstructionAppliesRecordsWithoutRaisingEventsThenOpens) {
 
   EXPECT_EQ(platform::ImplicitWindow("test.Window"), window);
   EXPECT_EQ(platform::OpenWindows(), std::vector<std::shared_ptr<platform::AppWindow>>{window});
-  EXPECT_TRUE(platform::IsEventHandled(*window, "test.Window", "Closing", true));
-  EXPECT_FALSE(platform::IsEventHandled(*window, "test.Window", "Paint", true));
+  EXPECT_TRUE(platform::IsEventHandled(*window, "Closing"));
+  EXPECT_FALSE(platform::IsEventHandled(*window, "Paint"));
 }
 
 // The content area is exactly Width x Height though the stored minimum height is larger;
@@ -474,6 +476,7 @@ TEST_F(WindowTest, WindowDragHandlersAreAskedAndATrueAnswerRefusesTheDrag) {
   DropOn("Tick", {FileUrl("song.wav")});
   EXPECT_EQ(window->dragEnters, 2);
   EXPECT_EQ(window->drops.size(), 1u);
+  EXPECT_EQ(window->eventTables, 1);  // taken once, at construction, for every delivery after it
 }
 
 TEST_F(WindowTest, ReturnPressesTheDefaultButtonOnlyWhileItIsEnabled) {

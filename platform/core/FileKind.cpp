@@ -11,10 +11,16 @@
 namespace platform {
 namespace {
 
-// The registered types by name: the dotted, lower-case extensions each had when it was
-// registered.
-std::map<std::string, std::vector<std::string>>& Registry() {
-  static std::map<std::string, std::vector<std::string>> registry;
+// What a type hands over when it is registered: the dotted, lower-case extensions it had
+// then, and what describes it to other file systems.
+struct Registration {
+  std::vector<std::string> extensions;
+  std::string macType, macCreator, uti;
+};
+
+// The registered types by name.
+std::map<std::string, Registration>& Registry() {
+  static std::map<std::string, Registration> registry;
   return registry;
 }
 
@@ -33,12 +39,9 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
 
 }  // namespace
 
-void FileKind::SetName(const std::string& name) { name_ = name; }
-void FileKind::SetExtensions(const std::string& extensions) { extensions_ = extensions; }
-
 std::string FileKind::ToText() {
   if (!registered_) {
-    Registry()[name_] = SplitExtensions(extensions_);
+    Registry()[name_] = Registration{SplitExtensions(extensions_), macType_, macCreator_, uti_};
     registered_ = true;
   }
   return name_;
@@ -48,7 +51,7 @@ bool FileKind::Matches(const std::string& kindName, const std::string& fileName)
   auto found = Registry().find(kindName);
   if (found == Registry().end()) return false;
   const std::string name = text::LowerCase(fileName);
-  for (const std::string& extension : found->second)
+  for (const std::string& extension : found->second.extensions)
     if (EndsWith(name, extension)) return true;
   return false;
 }

@@ -52,7 +52,7 @@ void AppWindow::Constructor() {
   qt::OpenList().push_back(self);
   open_ = true;
   try {
-    const EventTable events = Events();
+    const EventTable& events = Handlers();
     if (events.Layout) events.Layout();
     if (events.CreateControls) events.CreateControls();
     qt::InstallMenuBar(*this);
@@ -65,7 +65,7 @@ void AppWindow::Constructor() {
     throw;
   }
   native_->constructed = true;
-  const EventTable events = Events();
+  const EventTable& events = Handlers();
   if (events.Opening) Runtime::InvokeHandler(events.Opening);
   if (open_ && qt::Get<bool>(*this, "Visible")) qt::ShowWindow(*this);
 }

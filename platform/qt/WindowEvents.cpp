@@ -6,8 +6,13 @@
 
 namespace platform {
 
+const AppWindow::EventTable& AppWindow::Handlers() {
+  if (!handlers_) handlers_ = Events();
+  return *handlers_;
+}
+
 bool AppWindow::HandlesEvent(const std::string& eventName) {
-  const EventTable events = Events();
+  const EventTable& events = Handlers();
   const std::pair<const char*, bool> handled[] = {
       {"Layout", static_cast<bool>(events.Layout)},       {"CreateControls", static_cast<bool>(events.CreateControls)},
       {"Opening", static_cast<bool>(events.Opening)},       {"Closing", static_cast<bool>(events.Closing)},
@@ -25,12 +30,12 @@ void AppWindow::DeliverDrop(VisualControl* target, DropPayload& payload, int64_t
     target->RaiseDropObject(payload, action);
     return;
   }
-  const EventTable events = Events();
+  const EventTable& events = Handlers();
   if (events.DropObject) Runtime::InvokeHandler([&] { events.DropObject(&payload, action); });
 }
 
 bool AppWindow::DeliverDragEnter(DropPayload& payload, int64_t action) {
-  const EventTable events = Events();
+  const EventTable& events = Handlers();
   bool refused = false;
   if (events.DragEnter) Runtime::InvokeHandler([&] { refused = events.DragEnter(&payload, action); });
   payload.MoveFirst();
@@ -38,7 +43,7 @@ bool AppWindow::DeliverDragEnter(DropPayload& payload, int64_t action) {
 }
 
 bool AppWindow::DeliverDragOver(int64_t x, int64_t y, DropPayload& payload, int64_t action) {
-  const EventTable events = Events();
+  const EventTable& events = Handlers();
   bool refused = false;
   if (events.DragOver) Runtime::InvokeHandler([&] { refused = events.DragOver(x, y, &payload, action); });
   payload.MoveFirst();
@@ -48,13 +53,13 @@ bool AppWindow::DeliverDragOver(int64_t x, int64_t y, DropPayload& payload, int6
 void AppWindow::DeliverClosing() {
   if (!open_) return;
   open_ = false;
-  const EventTable events = Events();
+  const EventTable& events = Handlers();
   if (events.Closing) Runtime::InvokeHandler(events.Closing);
   native_->frame->hide();
   qt::ForgetWindow(this);
 }
 
-bool IsEventHandled(AppWindow& object, const std::string& /*className*/, const std::string& eventName, bool /*flag*/) {
+bool IsEventHandled(AppWindow& object, const std::string& eventName) {
   return object.HandlesEvent(eventName);
 }
 

@@ -20,7 +20,7 @@ platform::AppWindow::EventTable winMain::Events() {
 }
 
 bool winMain::IsEventImplemented(const std::string& eventName) {
-  return platform::IsEventHandled(*this, "winMain", eventName, true);
+  return platform::IsEventHandled(*this, eventName);
 }
 
 void winMain::Event_Opening() {
