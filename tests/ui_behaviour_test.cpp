@@ -10,7 +10,7 @@
 #include "platform/Seams.h"
 #include "platform/qt/Native.h"
 
-#include "MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 
 namespace fs = std::filesystem;
 using ui::PressKey;

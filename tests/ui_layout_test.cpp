@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 #include "platform/Errors.h"
 #include "platform/FileItem.h"
 #include "support/Ui.h"

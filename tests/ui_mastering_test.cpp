@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Seams.h"
-#include "MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 
 namespace fs = std::filesystem;
 using ui::WaitFor;

@@ -19,8 +19,8 @@
 #include "platform/Dialogs.h"
 #include "platform/FileItem.h"
 #include "platform/ResourceFolder.h"
-#include "support/Ui.h"
-#include "support/TestSupport.h"
+#include "tests/support/Ui.h"
+#include "tests/support/TestSupport.h"
 #include "ui/main_window/winMain.h"
 
 // Reaches the window's private run state.
