@@ -1,6 +1,7 @@
 // The routing of file drops: the window's content area takes every drag, finds the control
 // under it that accepts the dragged files (disabled controls included; a disabled text field
-// receives no drag events of its own), and builds the payload of the files it accepts.
+// receives no drag events of its own), builds the payload of the files it accepts, and
+// delivers the drag to the window's handlers and the drop to that control or the window.
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -12,6 +13,7 @@
 #include <optional>
 
 #include "platform/FileItem.h"
+#include "platform/Runtime.h"
 #include "platform/qt/Native.h"
 
 namespace platform::qt {
@@ -151,3 +153,32 @@ void ContentArea::Offer(QDragMoveEvent& event, bool entering) {
 }
 
 }  // namespace platform::qt
+
+namespace platform {
+
+void AppWindow::DeliverDrop(VisualControl* target, DropPayload& payload, int64_t action) {
+  if (target) {
+    target->RaiseDropObject(payload, action);
+    return;
+  }
+  const EventTable& events = Handlers();
+  if (events.DropObject) Runtime::InvokeHandler([&] { events.DropObject(&payload, action); });
+}
+
+bool AppWindow::DeliverDragEnter(DropPayload& payload, int64_t action) {
+  const EventTable& events = Handlers();
+  bool refused = false;
+  if (events.DragEnter) Runtime::InvokeHandler([&] { refused = events.DragEnter(&payload, action); });
+  payload.MoveFirst();
+  return refused;
+}
+
+bool AppWindow::DeliverDragOver(int64_t x, int64_t y, DropPayload& payload, int64_t action) {
+  const EventTable& events = Handlers();
+  bool refused = false;
+  if (events.DragOver) Runtime::InvokeHandler([&] { refused = events.DragOver(x, y, &payload, action); });
+  payload.MoveFirst();
+  return refused;
+}
+
+}  // namespace platform

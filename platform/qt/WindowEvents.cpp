@@ -1,4 +1,4 @@
-// Events of a window and its controls, delivered from the toolkit to the class's handlers.
+// The window's event table, its closing, and the framework's is-event-handled query.
 
 #include "platform/AppWindow.h"
 #include "platform/Runtime.h"
@@ -15,39 +15,14 @@ bool AppWindow::HandlesEvent(const std::string& eventName) {
   const EventTable& events = Handlers();
   const std::pair<const char*, bool> handled[] = {
       {"Layout", static_cast<bool>(events.Layout)},       {"CreateControls", static_cast<bool>(events.CreateControls)},
-      {"Opening", static_cast<bool>(events.Opening)},       {"Closing", static_cast<bool>(events.Closing)},
-      {"DragEnter", static_cast<bool>(events.DragEnter)},   {"DragOver", static_cast<bool>(events.DragOver)},
+      {"Opening", static_cast<bool>(events.Opening)},     {"Closing", static_cast<bool>(events.Closing)},
+      {"DragEnter", static_cast<bool>(events.DragEnter)}, {"DragOver", static_cast<bool>(events.DragOver)},
       {"DropObject", static_cast<bool>(events.DropObject)},
   };
   for (const auto& [name, isHandled] : handled) {
     if (eventName == name) return isHandled;
   }
   return false;
-}
-
-void AppWindow::DeliverDrop(VisualControl* target, DropPayload& payload, int64_t action) {
-  if (target) {
-    target->RaiseDropObject(payload, action);
-    return;
-  }
-  const EventTable& events = Handlers();
-  if (events.DropObject) Runtime::InvokeHandler([&] { events.DropObject(&payload, action); });
-}
-
-bool AppWindow::DeliverDragEnter(DropPayload& payload, int64_t action) {
-  const EventTable& events = Handlers();
-  bool refused = false;
-  if (events.DragEnter) Runtime::InvokeHandler([&] { refused = events.DragEnter(&payload, action); });
-  payload.MoveFirst();
-  return refused;
-}
-
-bool AppWindow::DeliverDragOver(int64_t x, int64_t y, DropPayload& payload, int64_t action) {
-  const EventTable& events = Handlers();
-  bool refused = false;
-  if (events.DragOver) Runtime::InvokeHandler([&] { refused = events.DragOver(x, y, &payload, action); });
-  payload.MoveFirst();
-  return refused;
 }
 
 void AppWindow::DeliverClosing() {
