@@ -38,7 +38,7 @@ void Apply(platform::FileKind& kind, const FileKindRecord& record) {
 
 std::shared_ptr<platform::FileKind> InputAudio() { return pInputAudio; }
 
-void _Initialize() {
+void Initialize() {
   pInputAudio = std::make_shared<platform::FileKind>();
   Apply(*pInputAudio, kInputAudio);
   pAllFileTypes.push_back(pInputAudio);

@@ -9,13 +9,13 @@
 
 namespace FileTypeGroup1 {
 
-// "All Audio"; nothing until _Initialize has run.
+// "All Audio"; nothing until Initialize has run.
 extern std::shared_ptr<platform::FileKind> pInputAudio;
 // Every type of the group in the order of creation.
 extern std::vector<std::shared_ptr<platform::FileKind>> pAllFileTypes;
 
 std::shared_ptr<platform::FileKind> InputAudio();
 // Builds the types and registers them; run once at start-up.
-void _Initialize();
+void Initialize();
 
 }  // namespace FileTypeGroup1

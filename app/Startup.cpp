@@ -15,14 +15,14 @@ namespace Runtime = platform::Runtime;
 int RunApplication(int argc, char** argv, char** envp) {
   const Runtime::Instance instance = Runtime::Initialise(argc, argv, envp, nullptr);
   Runtime::RunInitialisers(SystemInitialisers());
-  // An exception that escapes _Main (its handler raised one) still lets the process end
-  // through the finalisers and the exit step; the start-up has then failed.
+  // An exception that escapes MainRoutine (its handler raised one) still lets the process end
+  // through the exit step; the start-up has then failed.
   try {
-    _Main();
+    MainRoutine();
   } catch (...) {
     Runtime::NoteStartupFailed();
   }
-  Runtime::RunFinalisers();
+  // Finalisers: the run time keeps nothing to finalise; the application instance goes last.
   return Runtime::ExitStep();
 }
 
@@ -34,16 +34,16 @@ std::vector<std::function<void()>> SystemInitialisers() {
   };
 }
 
-void _Main() {
+void MainRoutine() {
   if (std::exception_ptr pending = Runtime::TakePendingException()) {
     Runtime::NoteStartupFailed();
     Runtime::HandleUnhandledException(pending);
     return;
   }
   try {
-    Runtime::InstallExceptionRoutine(&Runtime::DefaultExceptionRoutine);
-    _EarlyStartup();
-    Runtime::StartInitialisation(&_LateStartup);
+    // Exception-handling routine: none to install; the run time routes what handlers raise.
+    EarlyStartup();
+    Runtime::StartInitialisation(&LateStartup);
     Runtime::RunEventLoop();
   } catch (...) {
     Runtime::NoteStartupFailed();
@@ -51,19 +51,19 @@ void _Main() {
   }
 }
 
-void _EarlyStartup() {
-  Runtime::EnableHighResolution();
-  Runtime::EnableDarkMode();
+void EarlyStartup() {
+  // High resolution: the toolkit scales for high-resolution screens by itself.
+  // Dark mode: the desktop's theme chooses between light and dark.
   // The framework's built-in and plug-in classes, the command shell among them, are
   // available without registration.
-  _InitFileTypes();
-  _NewAppInstance();
-  _ApplicationAddMenuHandlers();
+  InitFileTypes();
+  NewAppInstance();
+  ApplicationAddMenuHandlers();
 }
 
-void _InitFileTypes() { FileTypeGroup1::_Initialize(); }
+void InitFileTypes() { FileTypeGroup1::Initialize(); }
 
-void _NewAppInstance() {
+void NewAppInstance() {
   auto app = std::make_shared<class App>();
   app->Constructor();
   platform::RegisterApplication(app);
@@ -72,8 +72,8 @@ void _NewAppInstance() {
   app->SetMenuBar(MainMenuBar());
 }
 
-void _ApplicationAddMenuHandlers() {}
+void ApplicationAddMenuHandlers() {}
 
-void _LateStartup() { _MakeDefaultView(); }
+void LateStartup() { MakeDefaultView(); }
 
-void _MakeDefaultView() { (void)winMain(); }
+void MakeDefaultView() { (void)winMain(); }

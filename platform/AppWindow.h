@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ class AppWindow : public PropertyHolder, public std::enable_shared_from_this<App
  public:
   // The window events a class handles; an empty entry is an event it leaves alone.
   struct EventTable {
-    std::function<void()> _Layout;
+    std::function<void()> Layout;
     std::function<void()> CreateControls;
     std::function<void()> Opening;
     std::function<void()> Closing;
@@ -35,7 +36,7 @@ class AppWindow : public PropertyHolder, public std::enable_shared_from_this<App
   AppWindow(const AppWindow&) = delete;
   AppWindow& operator=(const AppWindow&) = delete;
 
-  // The framework's construction of the window: raises _Layout and CreateControls, installs
+  // The framework's construction of the window: raises Layout and CreateControls, installs
   // the application's menu bar, raises Opening and shows the window when it is Visible. The
   // framework holds the window from then on until it closes. An error passes to the caller,
   // and the window is then not held or shown.
@@ -43,18 +44,19 @@ class AppWindow : public PropertyHolder, public std::enable_shared_from_this<App
 
   // The class's full name, under which its implicit instance is found.
   virtual std::string ClassName() const = 0;
+  // The class's event table. The window asks for it once, when it first needs it.
   virtual EventTable Events() { return {}; }
   // Whether the class handles the named window event (answered from Events()).
   bool HandlesEvent(const std::string& eventName);
 
   // The registry of controls, in the order they were added.
   template <class Kind>
-  std::shared_ptr<Kind> __New() {
+  std::shared_ptr<Kind> NewControl() {
     return std::make_shared<Kind>(*this);
   }
-  void _AddControl(const std::string& name, std::shared_ptr<Control> control);
+  void AddControl(const std::string& name, std::shared_ptr<Control> control);
   // The control of that name, or nothing.
-  std::shared_ptr<Control> _ControlByName(const std::string& name) const;
+  std::shared_ptr<Control> ControlByName(const std::string& name) const;
   int64_t ControlCount() const { return static_cast<int64_t>(controls_.size()); }
   std::shared_ptr<Control> ControlAt(int64_t index) const;
 
@@ -77,19 +79,24 @@ class AppWindow : public PropertyHolder, public std::enable_shared_from_this<App
   void PressDefaultButton();
 
   // The weak reference through which an implicit-instance accessor finds its window.
-  std::weak_ptr<AppWindow> _ImplicitReference;
+  std::weak_ptr<AppWindow> ImplicitReference;
 
   const PropertyTable& Properties() const override;
   Native& native() const { return *native_; }
 
-  // Dispatch from the toolkit.
-  void DeliverDrop(int64_t x, int64_t y, DropPayload& payload, int64_t action);
+  // Dispatch from the toolkit. A drop goes to the control it landed on, or with none to the
+  // window itself.
+  void DeliverDrop(VisualControl* target, DropPayload& payload, int64_t action);
   bool DeliverDragEnter(DropPayload& payload, int64_t action);
   bool DeliverDragOver(int64_t x, int64_t y, DropPayload& payload, int64_t action);
   void DeliverClosing();
 
  private:
+  // The table that Events() gave, taken once.
+  const EventTable& Handlers();
+
   std::unique_ptr<Native> native_;
+  std::optional<EventTable> handlers_;
   std::vector<std::pair<std::string, std::shared_ptr<Control>>> controls_;
   FileKindSet acceptedKinds_;
   bool open_ = false;
@@ -101,6 +108,6 @@ std::shared_ptr<AppWindow> ImplicitWindow(const std::string& className);
 std::vector<std::shared_ptr<AppWindow>> OpenWindows();
 
 // The framework's is-event-handled query for an object of the named class.
-bool IsEventHandled(AppWindow& object, const std::string& className, const std::string& eventName, bool flag);
+bool IsEventHandled(AppWindow& object, const std::string& eventName);
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
-// The controls a window is built from. Each kind declares its properties, so that a record
-// can set them by name; typed accessors serve the system's code.
+// The controls a window is built from. Each kind's typed accessors act on its widget; its
+// property table, through which a record sets properties by name, calls those accessors.
 
 #include <cstdint>
 #include <functional>
@@ -26,13 +26,14 @@ class Control : public PropertyHolder {
   Control& operator=(const Control&) = delete;
 
   virtual const char* KindName() const = 0;
-  std::string Name() const;
+  std::string Name() const { return name_; }
   AppWindow& Window() const { return *window_; }
 
   const PropertyTable& Properties() const override;
 
  private:
   AppWindow* window_;
+  std::string name_;
 };
 
 // The base of every visible control. The toolkit widget behind it lives in Native.
@@ -44,14 +45,14 @@ class VisualControl : public Control {
   VisualControl(AppWindow& window, std::unique_ptr<Native> native);
   ~VisualControl() override;
 
-  int64_t Left() const;
-  int64_t Top() const;
-  int64_t Width() const;
-  int64_t Height() const;
-  bool Enabled() const;
+  int64_t Left() const { return left_; }
+  int64_t Top() const { return top_; }
+  int64_t Width() const { return width_; }
+  int64_t Height() const { return height_; }
+  bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  bool Visible() const;
-  std::string Tooltip() const;
+  bool Visible() const { return visible_; }
+  std::string Tooltip() const { return tooltip_; }
 
   // From now on a drag of files of the named kind onto this control raises DropObject.
   void AcceptFileDrop(const std::string& kindName);
@@ -68,6 +69,10 @@ class VisualControl : public Control {
 
  private:
   std::unique_ptr<Native> native_;
+  // The frame in window coordinates, whatever the parent.
+  int64_t left_ = 0, top_ = 0, width_ = 80, height_ = 22;
+  bool enabled_ = true, visible_ = true;
+  std::string tooltip_;
   FileKindSet acceptedKinds_;
   DropObjectHandler dropObject_;
 };
@@ -76,8 +81,11 @@ class FrameBox : public VisualControl {
  public:
   explicit FrameBox(AppWindow& window);
   const char* KindName() const override { return "FrameBox"; }
-  std::string Caption() const;
+  std::string Caption() const { return caption_; }
   const PropertyTable& Properties() const override;
+
+ private:
+  std::string caption_;
 };
 
 class ValueSlider : public VisualControl {
@@ -96,7 +104,8 @@ class ValueSlider : public VisualControl {
   const PropertyTable& Properties() const override;
 
  private:
-  friend struct SliderAccess;
+  void SetMinimumValue(int64_t minimum);
+  void SetMaximumValue(int64_t maximum);
   int64_t requestedValue_ = 0;
   std::function<void()> valueChanged_;
 };
@@ -105,16 +114,17 @@ class PressButton : public VisualControl {
  public:
   explicit PressButton(AppWindow& window);
   const char* KindName() const override { return "PressButton"; }
-  std::string Caption() const;
+  std::string Caption() const { return caption_; }
   bool IsDefault() const;
-  bool IsCancel() const;
+  bool IsCancel() const { return cancel_; }
   // Presses the button as a click would; nothing happens while it is disabled.
   void Press();
   void SetPressedHandler(std::function<void()> handler);
   const PropertyTable& Properties() const override;
 
  private:
-  friend struct ButtonAccess;
+  std::string caption_;
+  bool cancel_ = false;
   std::function<void()> pressed_;
 };
 
@@ -122,14 +132,13 @@ class EntryField : public VisualControl {
  public:
   explicit EntryField(AppWindow& window);
   const char* KindName() const override { return "EntryField"; }
-  std::string Text() const;
+  std::string Text() const { return text_; }
   void SetText(const std::string& text);
   void SetBackgroundColor(const ColorGroup& color);
   void SetTextColor(const ColorGroup& color);
   const PropertyTable& Properties() const override;
 
  private:
-  friend struct FieldAccess;
   std::string text_;  // kept whole, whatever the widget's own length limit
 };
 
@@ -137,20 +146,26 @@ class TickBox : public VisualControl {
  public:
   explicit TickBox(AppWindow& window);
   const char* KindName() const override { return "TickBox"; }
-  std::string Caption() const;
+  std::string Caption() const { return caption_; }
   bool Value() const;
   void SetValue(bool ticked);
   const PropertyTable& Properties() const override;
+
+ private:
+  std::string caption_;
 };
 
 class TextLabel : public VisualControl {
  public:
   explicit TextLabel(AppWindow& window);
   const char* KindName() const override { return "TextLabel"; }
-  std::string Text() const;
+  std::string Text() const { return text_; }
   void SetText(const std::string& text);
   void SetTextColor(const ColorGroup& color);
   const PropertyTable& Properties() const override;
+
+ private:
+  std::string text_;
 };
 
 // A progress bar. A Value or MaximumValue set while it is indeterminate is ignored, and so

@@ -1,6 +1,8 @@
 #pragma once
-// A file type: a name and the extensions of its files. Its text form is its name; the first
-// conversion to text registers the type with the framework, which then knows its files.
+// A file type: a name, the extensions of its files, and what describes it to other file
+// systems. Its text form is its name; the first conversion to text registers the type with
+// the framework (its name, extensions, Mac type and creator, and UTI), which then knows its
+// files.
 
 #include <string>
 #include <vector>
@@ -9,18 +11,24 @@ namespace platform {
 
 class FileKind {
  public:
-  void SetName(const std::string& name);
-  void SetExtensions(const std::string& extensions);  // ".wav;.aiff;..." with leading dots
-  // What describes the type to other platforms' file systems; this one keeps none of it.
-  void SetMacType(const std::string&) {}
-  void SetMacCreator(const std::string&) {}
-  void SetMIMEType(const std::string&) {}
-  void SetImported(bool) {}
-  void SetConformsTo(const std::string&) {}
-  void SetUTI(const std::string&) {}
+  void SetName(const std::string& name) { name_ = name; }
+  // ".wav;.aiff;..." with leading dots.
+  void SetExtensions(const std::string& extensions) { extensions_ = extensions; }
+  void SetMacType(const std::string& macType) { macType_ = macType; }
+  void SetMacCreator(const std::string& macCreator) { macCreator_ = macCreator; }
+  void SetMIMEType(const std::string& mimeType) { mimeType_ = mimeType; }
+  void SetImported(bool imported) { imported_ = imported; }
+  void SetConformsTo(const std::string& conformsTo) { conformsTo_ = conformsTo; }
+  void SetUTI(const std::string& uti) { uti_ = uti; }
 
   std::string Name() const { return name_; }
   std::string Extensions() const { return extensions_; }
+  std::string MacType() const { return macType_; }
+  std::string MacCreator() const { return macCreator_; }
+  std::string MIMEType() const { return mimeType_; }
+  bool Imported() const { return imported_; }
+  std::string ConformsTo() const { return conformsTo_; }
+  std::string UTI() const { return uti_; }
 
   std::string ToText();
 
@@ -29,7 +37,8 @@ class FileKind {
   static bool Matches(const std::string& kindName, const std::string& fileName);
 
  private:
-  std::string name_, extensions_;
+  std::string name_, extensions_, macType_, macCreator_, mimeType_, conformsTo_, uti_;
+  bool imported_ = false;
   bool registered_ = false;
 };
 

@@ -84,12 +84,12 @@ class PropertyHolder {
   virtual const PropertyTable& Properties() const = 0;
 
  private:
-  friend void _SetProperties(PropertyHolder& target, const PropertyRecord& record);
+  friend void SetProperties(PropertyHolder& target, const PropertyRecord& record);
   std::map<std::string, PropertyValue> stored_;
   bool applyingRecord_ = false;
 };
 
 // Applies a record to an object, entry by entry in stored order, through its by-name setter.
-void _SetProperties(PropertyHolder& target, const PropertyRecord& record);
+void SetProperties(PropertyHolder& target, const PropertyRecord& record);
 
 }  // namespace platform

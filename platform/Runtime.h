@@ -38,19 +38,6 @@ class Instance {
 void RunInitialisers(const std::vector<std::function<void()>>& initialisers);
 std::exception_ptr TakePendingException();
 
-// The exception-handling routine: calls function(argument) and returns the run-time error
-// it raised, or nothing. Anything thrown that is not a run-time error passes on.
-using ExceptionRoutine = std::exception_ptr (*)(void (*function)(void*), void* argument);
-std::exception_ptr DefaultExceptionRoutine(void (*function)(void*), void* argument);
-// Hands the run time its exception-handling routine. This run time routes what the system's
-// handlers raise itself (InvokeHandler), so it keeps none.
-void InstallExceptionRoutine(ExceptionRoutine routine);
-
-// The display switches. Qt scales for high-resolution screens by itself, and on Linux the
-// desktop's theme decides between light and dark, so neither has anything left to switch.
-void EnableHighResolution();
-void EnableDarkMode();
-
 // Starts the framework's initialisation; calls lateStartup once it is done.
 void StartInitialisation(const std::function<void()>& lateStartup);
 
@@ -70,9 +57,6 @@ void HandleUnhandledException(std::exception_ptr exception);
 // unhandled-exception handler itself raises passes on.
 void InvokeHandler(const std::function<void()>& handler);
 
-// The run time's finalisers. The framework layer keeps nothing that needs finalising before
-// the exit step: the application instance goes at the end of the process.
-void RunFinalisers();
 // The exit step: flushes the standard streams and yields the process exit status: the quit
 // code, or 1 when an unhandled exception ended the start-up (NoteStartupFailed).
 int ExitStep();

@@ -116,7 +116,7 @@ TEST_F(FileTypeGroupTest, IsNothingAndEmptyBeforeInitialize) {
 }
 
 TEST_F(FileTypeGroupTest, InitializeBuildsAllAudioWithItsPropertiesAndListsItAlone) {
-  FileTypeGroup1::_Initialize();
+  FileTypeGroup1::Initialize();
   std::shared_ptr<FileKind> kind = FileTypeGroup1::InputAudio();
   ASSERT_TRUE(kind);
   ASSERT_EQ(FileTypeGroup1::pAllFileTypes.size(), 1u);
@@ -129,12 +129,18 @@ TEST_F(FileTypeGroupTest, InitializeBuildsAllAudioWithItsPropertiesAndListsItAlo
   EXPECT_EQ(extensions.size(), 34u);
   EXPECT_EQ(extensions.front(), ".wav");
   EXPECT_EQ(extensions.back(), ".wv");
+  EXPECT_EQ(kind->MacType(), "");
+  EXPECT_EQ(kind->MacCreator(), "");
+  EXPECT_EQ(kind->MIMEType(), "");
+  EXPECT_TRUE(kind->Imported());
+  EXPECT_EQ(kind->ConformsTo(), ", public.data");
+  EXPECT_EQ(kind->UTI(), "");
 }
 
 // Registered by its first conversion to text, the type accepts files of its extensions; the
 // later conversions only yield its name.
 TEST_F(FileTypeGroupTest, IsRegisteredByInitializeAndAcceptsItsExtensions) {
-  FileTypeGroup1::_Initialize();
+  FileTypeGroup1::Initialize();
   for (const std::string& extension : Split(kAllAudioExtensions, ';'))
     EXPECT_TRUE(FileKind::Matches("All Audio", "Song" + extension)) << extension;
   EXPECT_TRUE(FileKind::Matches("All Audio", "LOUD.FLAC"));
@@ -352,12 +358,12 @@ TEST_F(StartupTest, AnExceptionFromTheUnhandledExceptionHandlerStillEndsThroughT
 }
 
 // An error that the initialisers left pending reaches the unhandled-exception handler before
-// _Main takes any step of its own.
+// MainRoutine takes any step of its own.
 TEST_F(StartupTest, AnErrorLeftByTheInitialisersStopsMainBeforeItsFirstStep) {
   RunSystemInitialisers();
   platform::Runtime::Quit(0);  // should the start-up run after all, its event loop ends at once
   platform::Runtime::RunInitialisers({[] { throw platform::RuntimeException("initialiser failed"); }});
-  _Main();
+  MainRoutine();
   EXPECT_EQ(messages, std::vector<std::string>{"RuntimeException: initialiser failed"});
   EXPECT_EQ(FileTypeGroup1::InputAudio(), nullptr);
   EXPECT_EQ(MainMenuBar::_implicitInstance, nullptr);

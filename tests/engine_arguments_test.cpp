@@ -14,7 +14,7 @@
 #include "platform/Errors.h"
 #include "platform/FileItem.h"
 #include "platform/NumberText.h"
-#include "WindowDefaults.h"
+#include "support/WindowDefaults.h"
 #include "support/TestSupport.h"
 
 using FFmpegMastering::Arguments;

@@ -14,7 +14,7 @@
 #include "platform/CommandShell.h"
 #include "platform/FileItem.h"
 #include "platform/ResourceFolder.h"
-#include "WindowDefaults.h"
+#include "support/WindowDefaults.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;

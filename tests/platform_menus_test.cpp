@@ -28,10 +28,23 @@ class FileKindTest : public ::testing::Test {
   }
 };
 
-TEST_F(FileKindTest, NameAndExtensionsReadBackAsSet) {
+TEST_F(FileKindTest, EveryPropertyReadsBackAsSet) {
   FileKind kind = Kind("Sound", ".wav;.aiff");
+  EXPECT_FALSE(kind.Imported());
+  kind.SetMacType("WAVE");
+  kind.SetMacCreator("ORVM");
+  kind.SetMIMEType("audio/wav");
+  kind.SetImported(true);
+  kind.SetConformsTo(", public.data");
+  kind.SetUTI("com.example.sound");
   EXPECT_EQ(kind.Name(), "Sound");
   EXPECT_EQ(kind.Extensions(), ".wav;.aiff");
+  EXPECT_EQ(kind.MacType(), "WAVE");
+  EXPECT_EQ(kind.MacCreator(), "ORVM");
+  EXPECT_EQ(kind.MIMEType(), "audio/wav");
+  EXPECT_TRUE(kind.Imported());
+  EXPECT_EQ(kind.ConformsTo(), ", public.data");
+  EXPECT_EQ(kind.UTI(), "com.example.sound");
 }
 
 // The text form is the name; the first conversion registers the kind, with the extensions of

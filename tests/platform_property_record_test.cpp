@@ -161,14 +161,14 @@ TEST(PropertyRecordBytes, RecordsReadBackWithTheirKindsDeclaredTypes) {
   };
   const Case cases[] = {
       // TabIndex 32: its first value byte is a blank, which ends nothing.
-      {"TabIndex 32", host->__New<platform::TextLabel>(), LabelEntries("lblOutputCeilingValue", 598, 485, 122, 32, 1, "-4.0 dB"),
+      {"TabIndex 32", host->NewControl<platform::TextLabel>(), LabelEntries("lblOutputCeilingValue", 598, 485, 122, 32, 1, "-4.0 dB"),
        380},
       // Top 380 and Width 122 are stored as 7C 01 ... and 7A 00 ...: bytes that read as letters.
-      {"letter-like values", host->__New<platform::TextLabel>(), LabelEntries("lblMidsValue", 598, 380, 122, 29, 1, "+0.0 dB"),
+      {"letter-like values", host->NewControl<platform::TextLabel>(), LabelEntries("lblMidsValue", 598, 380, 122, 29, 1, "+0.0 dB"),
        371},
-      {"the button", host->__New<platform::PressButton>(), ButtonEntries(), 374},
-      {"the progress bar", host->__New<platform::ProgressMeter>(), ProgressEntries(), 403},
-      {"the check box", host->__New<platform::TickBox>(), CheckBoxEntries(), 440},
+      {"the button", host->NewControl<platform::PressButton>(), ButtonEntries(), 374},
+      {"the progress bar", host->NewControl<platform::ProgressMeter>(), ProgressEntries(), 403},
+      {"the check box", host->NewControl<platform::TickBox>(), CheckBoxEntries(), 440},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -293,7 +293,7 @@ TEST(PropertyByName, SettingOffTheUserInterfaceThreadRaises) {
 
 TEST(PropertyByName, RecordAppliesInStoredOrderAndMarksTheHolderMeanwhile) {
   Probe probe;
-  platform::_SetProperties(probe, PropertyRecord::Encode({Flag("Multiline", true), Int("Count", 32), Text("Caption", "Go")}));
+  platform::SetProperties(probe, PropertyRecord::Encode({Flag("Multiline", true), Int("Count", 32), Text("Caption", "Go")}));
   ASSERT_EQ(probe.applied.size(), 2u);
   EXPECT_EQ(probe.applied[0].name, "MultiLine");
   EXPECT_EQ(probe.applied[1].name, "Count");
@@ -304,7 +304,7 @@ TEST(PropertyByName, RecordAppliesInStoredOrderAndMarksTheHolderMeanwhile) {
   // An entry that fails ends the record there; the earlier entries stand.
   probe.applied.clear();
   probe.failOn = "Count";
-  EXPECT_THROW(platform::_SetProperties(
+  EXPECT_THROW(platform::SetProperties(
                    probe, PropertyRecord::Encode({Text("Caption", "Stop"), Int("Count", 1), Flag("MultiLine", false)})),
                platform::RuntimeException);
   EXPECT_FALSE(probe.ApplyingRecord());
@@ -322,14 +322,14 @@ TEST(PropertyByName, AppliedRecordsReadBackOnTheirControls) {
     std::vector<PropertyEntry> entries;
   };
   const Case cases[] = {
-      {host->__New<platform::TextLabel>(), LabelEntries("lblStatus", 20, 620, 680, 27, 0, "Status")},
-      {host->__New<platform::PressButton>(), ButtonEntries()},
-      {host->__New<platform::ProgressMeter>(), ProgressEntries()},
-      {host->__New<platform::TickBox>(), CheckBoxEntries()},
+      {host->NewControl<platform::TextLabel>(), LabelEntries("lblStatus", 20, 620, 680, 27, 0, "Status")},
+      {host->NewControl<platform::PressButton>(), ButtonEntries()},
+      {host->NewControl<platform::ProgressMeter>(), ProgressEntries()},
+      {host->NewControl<platform::TickBox>(), CheckBoxEntries()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control->KindName());
-    platform::_SetProperties(*c.control, PropertyRecord::Encode(c.entries));
+    platform::SetProperties(*c.control, PropertyRecord::Encode(c.entries));
     for (const PropertyEntry& entry : c.entries) {
       SCOPED_TRACE(entry.name);
       const PropertyValue expected =

@@ -59,19 +59,6 @@ TEST(RuntimeTest, InitialisersRunInOrderAndKeepTheFirstRunTimeError) {
   EXPECT_FALSE(Runtime::TakePendingException());
 }
 
-void Raise(void* what) {
-  const std::string kind = static_cast<const char*>(what);
-  if (kind == "runtime") throw platform::IllegalCastException("bad cast");
-  if (kind == "other") throw std::out_of_range("elsewhere");
-}
-
-TEST(RuntimeTest, DefaultExceptionRoutineReturnsOnlyRunTimeErrors) {
-  char none[] = "none", runtime[] = "runtime", other[] = "other";
-  EXPECT_FALSE(Runtime::DefaultExceptionRoutine(Raise, none));
-  EXPECT_EQ(Describe(Runtime::DefaultExceptionRoutine(Raise, runtime)), "IllegalCastException: bad cast");
-  EXPECT_THROW(Runtime::DefaultExceptionRoutine(Raise, other), std::out_of_range);
-}
-
 TEST(RuntimeTest, StartInitialisationCallsTheLateStartupAndPassesOnWhatItRaises) {
   int calls = 0;
   Runtime::StartInitialisation([&] { ++calls; });

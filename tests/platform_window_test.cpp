@@ -60,8 +60,9 @@ class TestWindow : public platform::AppWindow {
   std::string ClassName() const override { return "test.Window"; }
 
   EventTable Events() override {
+    ++eventTables;
     EventTable events;
-    events._Layout = [this] { Layout(); };
+    events.Layout = [this] { Layout(); };
     events.CreateControls = [this] { CreateAll(); };
     events.Opening = [this] { Opening(); };
     events.Closing = [this] { log.push_back("Closing"); };
@@ -79,20 +80,21 @@ class TestWindow : public platform::AppWindow {
 
   template <class Kind>
   Kind& Get(const std::string& name) {
-    return *platform::CastControl<Kind>(_ControlByName(name));
+    return *platform::CastControl<Kind>(ControlByName(name));
   }
 
   std::vector<std::string> log;
   std::vector<Drop> drops;
   std::vector<int64_t> sliderValues;
   int dragEnters = 0, dragOvers = 0;
+  int eventTables = 0;  // how often the window asked for its event table
   bool refuseDrags = false;
   std::function<void()> extraControls;
 
  private:
   void Layout() {
     SetBackgroundColor(platform::ColorGroup::FromColor(kWhite));
-    platform::_SetProperties(
+    platform::SetProperties(
         *this,
         PropertyRecord::Encode({Int("Width", 740), Int("Height", 682), Int("MinimumWidth", 700), Int("MinimumHeight", 720),
                                 Int("MaximumWidth", 32000), Int("MaximumHeight", 32000), Int("Type", 0),
@@ -104,9 +106,9 @@ class TestWindow : public platform::AppWindow {
 
   template <class Kind>
   Kind& Build(const std::string& name, const std::vector<PropertyEntry>& entries, const std::function<void(Kind&)>& colour = {}) {
-    _AddControl(name, __New<Kind>());
+    AddControl(name, NewControl<Kind>());
     if (colour) colour(Get<Kind>(name));
-    platform::_SetProperties(Get<Kind>(name), PropertyRecord::Encode(entries));
+    platform::SetProperties(Get<Kind>(name), PropertyRecord::Encode(entries));
     Kind& control = Get<Kind>(name);
     control.SetDropObjectHandler([this, name](platform::DropPayload* payload, int64_t) { Record(name, payload); });
     return control;
@@ -264,14 +266,14 @@ TEST_F(WindowTest, ConstructionAppliesRecordsWithoutRaisingEventsThenOpens) {
   const std::vector<std::string> names = {"Frame", "Slider", "Field", "Default", "Other", "Caption", "Status", "Meter", "Tick"};
   ASSERT_EQ(window->ControlCount(), static_cast<int64_t>(names.size()));
   for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(window->ControlAt(static_cast<int64_t>(i))->Name(), names[i]);
-  EXPECT_EQ(window->_ControlByName("Missing"), nullptr);
-  EXPECT_THROW(window->_AddControl("Slider", window->__New<platform::ValueSlider>()), platform::RuntimeException);
-  EXPECT_THROW(platform::CastControl<platform::TextLabel>(window->_ControlByName("Slider")), platform::IllegalCastException);
+  EXPECT_EQ(window->ControlByName("Missing"), nullptr);
+  EXPECT_THROW(window->AddControl("Slider", window->NewControl<platform::ValueSlider>()), platform::RuntimeException);
+  EXPECT_THROW(platform::CastControl<platform::TextLabel>(window->ControlByName("Slider")), platform::IllegalCastException);
 
   EXPECT_EQ(platform::ImplicitWindow("test.Window"), window);
   EXPECT_EQ(platform::OpenWindows(), std::vector<std::shared_ptr<platform::AppWindow>>{window});
-  EXPECT_TRUE(platform::IsEventHandled(*window, "test.Window", "Closing", true));
-  EXPECT_FALSE(platform::IsEventHandled(*window, "test.Window", "Paint", true));
+  EXPECT_TRUE(platform::IsEventHandled(*window, "Closing"));
+  EXPECT_FALSE(platform::IsEventHandled(*window, "Paint"));
 }
 
 // The content area is exactly Width x Height though the stored minimum height is larger;
@@ -314,9 +316,46 @@ TEST_F(WindowTest, SliderReportsKeyboardDragAndTrackChangesAsTheyHappen) {
 
 TEST_F(WindowTest, SliderKeepsARequestedValueUntilTheRangeHoldsIt) {
   auto& slider = window->Get<platform::ValueSlider>("Slider");
-  platform::_SetProperties(slider, PropertyRecord::Encode({Int("Value", 50), Int("MinimumValue", 0), Int("MaximumValue", 100)}));
+  platform::SetProperties(slider, PropertyRecord::Encode({Int("Value", 50), Int("MinimumValue", 0), Int("MaximumValue", 100)}));
   EXPECT_EQ(slider.Value(), 50);
   EXPECT_TRUE(window->sliderValues.empty());  // nothing is reported while a record is applied
+}
+
+// What a typed setter changes, the property of that name reads back, and the other way round.
+TEST_F(WindowTest, TypedAccessorsAndPropertiesByNameShowOneState) {
+  auto& slider = window->Get<platform::ValueSlider>("Slider");
+  slider.SetValue(-300);
+  EXPECT_EQ(slider.Property("Value"), platform::PropertyValue(int64_t{-300}));
+  slider.SetProperty("MinimumValue", int64_t{-250});
+  EXPECT_EQ(slider.MinimumValue(), -250);
+  EXPECT_EQ(slider.Value(), -250);
+  slider.SetProperty("MinimumValue", int64_t{-360});
+  EXPECT_EQ(slider.Value(), -300);  // back to the value asked for
+
+  auto& field = window->Get<platform::EntryField>("Field");
+  field.SetText("/music/song.wav");
+  EXPECT_EQ(field.Property("Text"), platform::PropertyValue(std::string("/music/song.wav")));
+  field.SetEnabled(true);
+  EXPECT_EQ(field.Property("Enabled"), platform::PropertyValue(true));
+  field.SetProperty("Enabled", false);
+  EXPECT_FALSE(field.Enabled());
+  EXPECT_FALSE(ui::WidgetOf(field).isEnabled());
+
+  auto& status = window->Get<platform::TextLabel>("Status");
+  status.SetText("Ready to master.");
+  EXPECT_EQ(status.Property("Text"), platform::PropertyValue(std::string("Ready to master.")));
+
+  auto& tick = window->Get<platform::TickBox>("Tick");
+  tick.SetValue(false);
+  EXPECT_EQ(tick.Property("VisualState"), platform::PropertyValue(int64_t{0}));
+  tick.SetProperty("VisualState", int64_t{1});
+  EXPECT_TRUE(tick.Value());
+
+  auto& button = window->Get<platform::PressButton>("Other");
+  button.SetProperty("Left", int64_t{30});
+  EXPECT_EQ(button.Left(), 30);
+  EXPECT_EQ(button.Caption(), "Other");
+  EXPECT_FALSE(button.IsDefault());
 }
 
 TEST_F(WindowTest, ProgressMeterIgnoresValuesWhileIndeterminate) {
@@ -335,7 +374,7 @@ TEST_F(WindowTest, ProgressMeterIgnoresValuesWhileIndeterminate) {
 
   // A record that turns the mode off first sets its value and maximum whatever the state.
   meter.SetIndeterminate(true);
-  platform::_SetProperties(meter,
+  platform::SetProperties(meter,
                            PropertyRecord::Encode({Flag("Indeterminate", false), {"Value", 0.0}, Int("MaximumValue", 100)}));
   EXPECT_FALSE(meter.Indeterminate());
   EXPECT_EQ(meter.Value(), 0);
@@ -437,6 +476,7 @@ TEST_F(WindowTest, WindowDragHandlersAreAskedAndATrueAnswerRefusesTheDrag) {
   DropOn("Tick", {FileUrl("song.wav")});
   EXPECT_EQ(window->dragEnters, 2);
   EXPECT_EQ(window->drops.size(), 1u);
+  EXPECT_EQ(window->eventTables, 1);  // taken once, at construction, for every delivery after it
 }
 
 TEST_F(WindowTest, ReturnPressesTheDefaultButtonOnlyWhileItIsEnabled) {
@@ -509,8 +549,8 @@ TEST_F(WindowTest, AFailingConstructionReachesTheCallerAndKeepsNoWindow) {
 
   // A control whose record names a parent that does not exist.
   EXPECT_THROW(Open([this] {
-                 window->_AddControl("Orphan", window->__New<platform::TextLabel>());
-                 platform::_SetProperties(window->Get<platform::TextLabel>("Orphan"),
+                 window->AddControl("Orphan", window->NewControl<platform::TextLabel>());
+                 platform::SetProperties(window->Get<platform::TextLabel>("Orphan"),
                                           PropertyRecord::Encode({Text("InitialParent", "Nowhere")}));
                }),
                platform::RuntimeException);
@@ -519,7 +559,7 @@ TEST_F(WindowTest, AFailingConstructionReachesTheCallerAndKeepsNoWindow) {
   EXPECT_TRUE(platform::OpenWindows().empty());
 
   // A second control under a name the window holds already.
-  EXPECT_THROW(Open([this] { window->_AddControl("Slider", window->__New<platform::TextLabel>()); }),
+  EXPECT_THROW(Open([this] { window->AddControl("Slider", window->NewControl<platform::TextLabel>()); }),
                platform::RuntimeException);
   EXPECT_EQ(window->ControlCount(), 9);
   EXPECT_TRUE(Log("Opening").empty());

@@ -10,7 +10,7 @@
 #include "platform/Seams.h"
 #include "platform/qt/Native.h"
 
-#include "MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 
 namespace fs = std::filesystem;
 using ui::PressKey;
@@ -56,7 +56,7 @@ std::string Expected(const SliderRow& row, int64_t value) {
 
 template <class Kind>
 Kind& ControlNamed(class winMain& window, const std::string& name) {
-  return *platform::CastControl<Kind>(window._ControlByName(name));
+  return *platform::CastControl<Kind>(window.ControlByName(name));
 }
 
 }  // namespace
@@ -358,7 +358,7 @@ TEST_F(MainWindowTest, TheImplicitInstanceIsOneWindowWhileItIsOpen) {
   auto second = winMain();
   EXPECT_EQ(first, second);
   EXPECT_EQ(first, window) << "the open main window is found, not a second one made";
-  EXPECT_EQ(first->_ImplicitReference.lock(), first);
+  EXPECT_EQ(first->ImplicitReference.lock(), first);
 }
 
 TEST_F(MainWindowTest, EveryCaptionShowsWholeAndALongStatusStaysOneLine) {

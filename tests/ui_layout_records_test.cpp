@@ -396,7 +396,7 @@ TEST(LayoutRecords, BuiltControlsStandWhereTheirRecordsPutThem) {
   ASSERT_EQ(placements.size(), 40u);
   QWidget* content = window->native().content;
   for (const At& at : placements) {
-    auto control = std::dynamic_pointer_cast<platform::VisualControl>(window->_ControlByName(at.name));
+    auto control = std::dynamic_pointer_cast<platform::VisualControl>(window->ControlByName(at.name));
     ASSERT_TRUE(control) << at.name;
     const QWidget* widget = control->native().widget.data();
     const QRect onScreen(widget->mapTo(content, QPoint(0, 0)), widget->size());

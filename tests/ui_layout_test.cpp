@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 #include "platform/Errors.h"
 #include "platform/FileItem.h"
 #include "support/Ui.h"
@@ -31,14 +31,14 @@ class LayoutTest : public MainWindowTest {
   }
 
   VisualControl& Control(const std::string& name) {
-    return platform::Deref(std::dynamic_pointer_cast<VisualControl>(window->_ControlByName(name)));
+    return platform::Deref(std::dynamic_pointer_cast<VisualControl>(window->ControlByName(name)));
   }
 
   // Raises DropObject on the control with a song and tells whether a handler took it: a
   // handler loads the song into the source field or, in a window that lacks a control it
   // writes, fails with an error that reaches the unhandled-exception report.
   bool DropReachesHandler(VisualControl& control) {
-    auto source = platform::CastControl<platform::EntryField>(window->_ControlByName("txtInputPath"));
+    auto source = platform::CastControl<platform::EntryField>(window->ControlByName("txtInputPath"));
     if (source) source->SetText("");
     const size_t reportsBefore = messages.size();
     platform::DropPayload payload({platform::FileItem::FromNativePath(SongPath())});
@@ -142,7 +142,7 @@ TEST_F(LayoutTest, AccessorsFindAllFortyControlsInCreationOrder) {
 
 TEST_F(LayoutTest, AccessorRaisesCastErrorForAnotherKindAndNilErrorForNothing) {
   UseFreshWindow();
-  window->_AddControl("lblStatus", window->__New<platform::PressButton>());
+  window->AddControl("lblStatus", window->NewControl<platform::PressButton>());
   EXPECT_THROW(window->lblStatus(), platform::IllegalCastException);
   EXPECT_THROW(window->btnMasterSong(), platform::NilObjectException);
 }
@@ -420,7 +420,7 @@ TEST_F(LayoutTest, FailureAtOneControlLeavesTheEarlierOnesCompleteAndEndsConstru
     }
     for (size_t i = c.failingRow + 1; i < c.rows.size(); ++i) {
       const std::string& name = layout::PlacementOf(c.rows[i]).name;
-      EXPECT_FALSE(window->_ControlByName(name)) << name;
+      EXPECT_FALSE(window->ControlByName(name)) << name;
     }
   }
 }

@@ -12,7 +12,7 @@
 
 #include "platform/Seams.h"
 #include "platform/qt/Native.h"
-#include "MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 
 namespace fs = std::filesystem;
 using ui::WaitFor;
@@ -291,9 +291,9 @@ TEST_F(MasteringRunTest, EachControlChangesOnlyItsOwnPartOfTheCommand) {
     winMainTestPeer::LoadInputFile(*window, (scratch.Path() / "Song.wav").string());
     const std::string control = c.control;
     if (control.rfind("chk", 0) == 0) {
-      ui::Click(*platform::CastControl<platform::TickBox>(window->_ControlByName(control)));
+      ui::Click(*platform::CastControl<platform::TickBox>(window->ControlByName(control)));
     } else if (!control.empty()) {
-      ui::Focus(*platform::CastControl<platform::ValueSlider>(window->_ControlByName(control)));
+      ui::Focus(*platform::CastControl<platform::ValueSlider>(window->ControlByName(control)));
       ui::PressKey(*window, Qt::Key_Right);
     }
     MasterAndWait();

@@ -21,7 +21,7 @@ using layout::ControlRow;
 std::shared_ptr<platform::Control> ControlOfRowKind(class winMain& window, const ControlRow& row) {
   return std::visit(
       [&window](const auto& kindRow) -> std::shared_ptr<platform::Control> {
-        return window.__New<typename std::decay_t<decltype(kindRow)>::Kind>();
+        return window.NewControl<typename std::decay_t<decltype(kindRow)>::Kind>();
       },
       row);
 }

@@ -11,8 +11,7 @@
 #include "platform/NumberText.h"
 #include "platform/Runtime.h"
 #include "platform/qt/Native.h"
-#include "platform/qt/Text.h"
-#include "platform/qt/WindowParts.h"
+#include "platform/core/Text.h"
 
 namespace platform {
 
@@ -53,8 +52,8 @@ void AppWindow::Constructor() {
   qt::OpenList().push_back(self);
   open_ = true;
   try {
-    const EventTable events = Events();
-    if (events._Layout) events._Layout();
+    const EventTable& events = Handlers();
+    if (events.Layout) events.Layout();
     if (events.CreateControls) events.CreateControls();
     qt::InstallMenuBar(*this);
     qt::ApplySize(*this);  // again, now that the menu bar takes its share of the frame
@@ -66,16 +65,16 @@ void AppWindow::Constructor() {
     throw;
   }
   native_->constructed = true;
-  const EventTable events = Events();
+  const EventTable& events = Handlers();
   if (events.Opening) Runtime::InvokeHandler(events.Opening);
   if (open_ && qt::Get<bool>(*this, "Visible")) qt::ShowWindow(*this);
 }
 
-void AppWindow::_AddControl(const std::string& name, std::shared_ptr<Control> control) {
+void AppWindow::AddControl(const std::string& name, std::shared_ptr<Control> control) {
   RequireUiThread();
   if (!control) throw NilObjectException();
   if (&control->Window() != this) throw RuntimeException("The control " + name + " was made for another window.");
-  if (_ControlByName(name)) throw RuntimeException("The window already has a control named " + name + ".");
+  if (ControlByName(name)) throw RuntimeException("The window already has a control named " + name + ".");
   if (control->Name().empty()) control->SetProperty("Name", name);
   // A control's widget shows from the moment the window holds the control.
   if (auto* visual = dynamic_cast<VisualControl*>(control.get())) qt::WidgetOf(*visual).setVisible(visual->Visible());
@@ -83,10 +82,10 @@ void AppWindow::_AddControl(const std::string& name, std::shared_ptr<Control> co
 }
 
 // Names are found without regard to letter case.
-std::shared_ptr<Control> AppWindow::_ControlByName(const std::string& name) const {
-  const std::string wanted = qt::LowerCase(name);
+std::shared_ptr<Control> AppWindow::ControlByName(const std::string& name) const {
+  const std::string wanted = text::LowerCase(name);
   for (const auto& [controlName, control] : controls_) {
-    if (qt::LowerCase(controlName) == wanted) return control;
+    if (text::LowerCase(controlName) == wanted) return control;
   }
   return nullptr;
 }

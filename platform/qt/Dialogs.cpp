@@ -19,7 +19,6 @@
 
 #include "platform/AppWindow.h"
 #include "platform/Seams.h"
-#include "platform/qt/FileUrl.h"
 #include "platform/qt/Native.h"
 
 namespace platform {

@@ -1,6 +1,7 @@
 // The routing of file drops: the window's content area takes every drag, finds the control
 // under it that accepts the dragged files (disabled controls included; a disabled text field
-// receives no drag events of its own), and builds the payload of the files it accepts.
+// receives no drag events of its own), builds the payload of the files it accepts, and
+// delivers the drag to the window's handlers and the drop to that control or the window.
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -12,9 +13,8 @@
 #include <optional>
 
 #include "platform/FileItem.h"
-#include "platform/qt/FileUrl.h"
+#include "platform/Runtime.h"
 #include "platform/qt/Native.h"
-#include "platform/qt/WindowParts.h"
 
 namespace platform::qt {
 namespace {
@@ -88,16 +88,6 @@ std::vector<std::string> NamesOf(const std::vector<DraggedFile>& files) {
 
 }  // namespace
 
-std::vector<std::string> NamesOf(DropPayload& payload) {
-  std::vector<std::string> names;
-  payload.MoveFirst();
-  for (bool more = payload.Count() > 0; more; more = payload.NextItem()) {
-    if (FileItemPtr item = payload.FolderItem()) names.push_back(item->Name());
-  }
-  payload.MoveFirst();
-  return names;
-}
-
 namespace {
 
 // The payload for a target: the dragged files whose names it accepts, folders included, as
@@ -110,12 +100,18 @@ std::vector<FileItemPtr> AcceptedItems(const AppWindow& window, const DropTarget
   return items;
 }
 
-// The payload a drop here would carry; empty when nothing here accepts the drag's files.
-std::optional<DropPayload> PayloadAt(const AppWindow& window, const QPoint& point, const QMimeData* data) {
+// What a drop here lands on, with the payload it carries.
+struct Drop {
+  DropTarget target;
+  DropPayload payload;
+};
+
+// The drop here; nothing when nothing here accepts the drag's files.
+std::optional<Drop> DropAt(const AppWindow& window, const QPoint& point, const QMimeData* data) {
   const std::vector<DraggedFile> files = DraggedFiles(data);
   const DropTarget target = FindDropTarget(window, point, NamesOf(files));
   if (!target) return std::nullopt;
-  return DropPayload(AcceptedItems(window, target, files));
+  return Drop{target, DropPayload(AcceptedItems(window, target, files))};
 }
 
 }  // namespace
@@ -128,26 +124,26 @@ void ContentArea::dragEnterEvent(QDragEnterEvent* event) {
 void ContentArea::dragMoveEvent(QDragMoveEvent* event) { Offer(*event, false); }
 
 void ContentArea::dropEvent(QDropEvent* event) {
-  const QPoint point = event->position().toPoint();
-  std::optional<DropPayload> payload = PayloadAt(owner_, point, event->mimeData());
-  if (owner_.native().dragRefused || !payload) {
+  std::optional<Drop> drop = DropAt(owner_, event->position().toPoint(), event->mimeData());
+  if (owner_.native().dragRefused || !drop) {
     event->ignore();
     return;
   }
   event->acceptProposedAction();
-  owner_.DeliverDrop(point.x(), point.y(), *payload, ActionOf(event->dropAction()));
+  owner_.DeliverDrop(drop->target.control, drop->payload, ActionOf(event->dropAction()));
 }
 
 void ContentArea::Offer(QDragMoveEvent& event, bool entering) {
   const QPoint point = event.position().toPoint();
-  std::optional<DropPayload> payload = PayloadAt(owner_, point, event.mimeData());
-  if (owner_.native().dragRefused || !payload) {
+  std::optional<Drop> drop = DropAt(owner_, point, event.mimeData());
+  if (owner_.native().dragRefused || !drop) {
     event.ignore();
     return;
   }
+  DropPayload& payload = drop->payload;
   const int64_t action = ActionOf(event.proposedAction());
   const bool refused =
-      entering ? owner_.DeliverDragEnter(*payload, action) : owner_.DeliverDragOver(point.x(), point.y(), *payload, action);
+      entering ? owner_.DeliverDragEnter(payload, action) : owner_.DeliverDragOver(point.x(), point.y(), payload, action);
   if (refused) {
     if (entering) owner_.native().dragRefused = true;
     event.ignore();
@@ -157,3 +153,32 @@ void ContentArea::Offer(QDragMoveEvent& event, bool entering) {
 }
 
 }  // namespace platform::qt
+
+namespace platform {
+
+void AppWindow::DeliverDrop(VisualControl* target, DropPayload& payload, int64_t action) {
+  if (target) {
+    target->RaiseDropObject(payload, action);
+    return;
+  }
+  const EventTable& events = Handlers();
+  if (events.DropObject) Runtime::InvokeHandler([&] { events.DropObject(&payload, action); });
+}
+
+bool AppWindow::DeliverDragEnter(DropPayload& payload, int64_t action) {
+  const EventTable& events = Handlers();
+  bool refused = false;
+  if (events.DragEnter) Runtime::InvokeHandler([&] { refused = events.DragEnter(&payload, action); });
+  payload.MoveFirst();
+  return refused;
+}
+
+bool AppWindow::DeliverDragOver(int64_t x, int64_t y, DropPayload& payload, int64_t action) {
+  const EventTable& events = Handlers();
+  bool refused = false;
+  if (events.DragOver) Runtime::InvokeHandler([&] { refused = events.DragOver(x, y, &payload, action); });
+  payload.MoveFirst();
+  return refused;
+}
+
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/qt/FileUrl.h"
+#include "platform/qt/Native.h"
 
 #include <QByteArray>
 #include <QString>

@@ -9,7 +9,6 @@
 #include "platform/Menus.h"
 #include "platform/Runtime.h"
 #include "platform/qt/Native.h"
-#include "platform/qt/WindowParts.h"
 
 namespace platform::qt {
 namespace {

@@ -18,12 +18,6 @@ void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& co
   widget.setPalette(palette);
 }
 
-QWidget& WidgetOf(const VisualControl& control) {
-  QWidget* widget = control.native().widget.data();
-  if (!widget) throw RuntimeException("The control " + control.Name() + " has lost its window.");
-  return *widget;
-}
-
 VisualControl* ControlOfWidget(const AppWindow& window, const QWidget* widget) {
   for (int64_t i = 0; i < window.ControlCount(); ++i) {
     auto* control = dynamic_cast<VisualControl*>(window.ControlAt(i).get());

@@ -1,4 +1,4 @@
-// The run time over QApplication: start-up, the event loop, quitting, finalisers and the
+// The run time over QApplication: start-up, the event loop, quitting, the exit step and the
 // handling of exceptions that nothing else handles.
 
 #include "platform/Runtime.h"
@@ -11,7 +11,7 @@
 #include "platform/AppBase.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
-#include "platform/qt/WindowParts.h"
+#include "platform/qt/Native.h"
 
 namespace platform::Runtime {
 namespace {
@@ -92,20 +92,6 @@ std::exception_ptr TakePendingException() {
   return pending;
 }
 
-void InstallExceptionRoutine(ExceptionRoutine) {}
-
-std::exception_ptr DefaultExceptionRoutine(void (*function)(void*), void* argument) {
-  try {
-    function(argument);
-  } catch (const RuntimeException&) {
-    return std::current_exception();
-  }
-  return nullptr;
-}
-
-void EnableHighResolution() {}
-void EnableDarkMode() {}
-
 // The framework has nothing left to initialise by now; the late start-up step runs at once,
 // and what it raises reaches the caller.
 void StartInitialisation(const std::function<void()>& lateStartup) {
@@ -146,8 +132,6 @@ void InvokeHandler(const std::function<void()>& handler) {
     HandleUnhandledException(std::current_exception());
   }
 }
-
-void RunFinalisers() {}
 
 // What is left to close is the standard streams' buffered output.
 int ExitStep() {

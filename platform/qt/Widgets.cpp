@@ -1,4 +1,4 @@
-#include "platform/qt/Widgets.h"
+#include "platform/qt/Native.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

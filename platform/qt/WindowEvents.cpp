@@ -1,18 +1,22 @@
-// Events of a window and its controls, delivered from the toolkit to the class's handlers.
+// The window's event table, its closing, and the framework's is-event-handled query.
 
 #include "platform/AppWindow.h"
 #include "platform/Runtime.h"
 #include "platform/qt/Native.h"
-#include "platform/qt/WindowParts.h"
 
 namespace platform {
 
+const AppWindow::EventTable& AppWindow::Handlers() {
+  if (!handlers_) handlers_ = Events();
+  return *handlers_;
+}
+
 bool AppWindow::HandlesEvent(const std::string& eventName) {
-  const EventTable events = Events();
+  const EventTable& events = Handlers();
   const std::pair<const char*, bool> handled[] = {
-      {"_Layout", static_cast<bool>(events._Layout)},       {"CreateControls", static_cast<bool>(events.CreateControls)},
-      {"Opening", static_cast<bool>(events.Opening)},       {"Closing", static_cast<bool>(events.Closing)},
-      {"DragEnter", static_cast<bool>(events.DragEnter)},   {"DragOver", static_cast<bool>(events.DragOver)},
+      {"Layout", static_cast<bool>(events.Layout)},       {"CreateControls", static_cast<bool>(events.CreateControls)},
+      {"Opening", static_cast<bool>(events.Opening)},     {"Closing", static_cast<bool>(events.Closing)},
+      {"DragEnter", static_cast<bool>(events.DragEnter)}, {"DragOver", static_cast<bool>(events.DragOver)},
       {"DropObject", static_cast<bool>(events.DropObject)},
   };
   for (const auto& [name, isHandled] : handled) {
@@ -21,42 +25,16 @@ bool AppWindow::HandlesEvent(const std::string& eventName) {
   return false;
 }
 
-void AppWindow::DeliverDrop(int64_t x, int64_t y, DropPayload& payload, int64_t action) {
-  const qt::DropTarget target = qt::FindDropTarget(*this, QPoint(qt::ClampToInt(x), qt::ClampToInt(y)), qt::NamesOf(payload));
-  if (target.control) {
-    target.control->RaiseDropObject(payload, action);
-    return;
-  }
-  const EventTable events = Events();
-  if (target.window && events.DropObject) Runtime::InvokeHandler([&] { events.DropObject(&payload, action); });
-}
-
-bool AppWindow::DeliverDragEnter(DropPayload& payload, int64_t action) {
-  const EventTable events = Events();
-  bool refused = false;
-  if (events.DragEnter) Runtime::InvokeHandler([&] { refused = events.DragEnter(&payload, action); });
-  payload.MoveFirst();
-  return refused;
-}
-
-bool AppWindow::DeliverDragOver(int64_t x, int64_t y, DropPayload& payload, int64_t action) {
-  const EventTable events = Events();
-  bool refused = false;
-  if (events.DragOver) Runtime::InvokeHandler([&] { refused = events.DragOver(x, y, &payload, action); });
-  payload.MoveFirst();
-  return refused;
-}
-
 void AppWindow::DeliverClosing() {
   if (!open_) return;
   open_ = false;
-  const EventTable events = Events();
+  const EventTable& events = Handlers();
   if (events.Closing) Runtime::InvokeHandler(events.Closing);
   native_->frame->hide();
   qt::ForgetWindow(this);
 }
 
-bool IsEventHandled(AppWindow& object, const std::string& /*className*/, const std::string& eventName, bool /*flag*/) {
+bool IsEventHandled(AppWindow& object, const std::string& eventName) {
   return object.HandlesEvent(eventName);
 }
 

@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "platform/qt/Native.h"
-#include "platform/qt/WindowParts.h"
 
 namespace platform {
 

@@ -2,8 +2,6 @@
 
 #include "platform/AppWindow.h"
 #include "platform/qt/Native.h"
-#include "platform/qt/PropertyAdapters.h"
-#include "platform/qt/WindowParts.h"
 
 namespace platform {
 namespace {

@@ -30,7 +30,6 @@
 #include "platform/Errors.h"
 #include "platform/Runtime.h"
 #include "platform/qt/Native.h"
-#include "platform/qt/Widgets.h"
 
 namespace ui {
 

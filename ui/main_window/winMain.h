@@ -27,10 +27,10 @@ class winMain : public platform::AppWindow {
   EventTable Events() override;
 
   // Construction (layout).
-  void _Layout();
+  void Layout();
   void CreateControls();
-  void _CreateControls0();
-  void _CreateControls1();
+  void CreateControls0();
+  void CreateControls1();
 
   // The control accessors: each finds the control of its name and checks its kind; a
   // missing control raises the nil-object error, another kind the cast error.

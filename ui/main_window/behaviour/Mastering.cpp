@@ -1,6 +1,5 @@
 // Choosing the two files and running ffmpeg on them.
 
-#include <array>
 #include <filesystem>
 #include <string>
 
@@ -9,21 +8,12 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
-#include "ui/main_window/behaviour/SliderTable.h"
+#include "ui/main_window/layout/Construction.h"
 #include "ui/main_window/winMain.h"
 
 namespace {
 
 constexpr const char* kLineEnd = "\n";
-
-using TickAccessor = platform::TickBox& (winMain::*)();
-
-constexpr std::array<std::pair<bool MasterSettings::*, TickAccessor>, 4> kOptionFields{{
-    {&MasterSettings::RemoveClicks, &winMain::chkRemoveClicks},
-    {&MasterSettings::TrimDeadSpace, &winMain::chkTrimDeadSpace},
-    {&MasterSettings::RemoveInaudibleAudio, &winMain::chkRemoveInaudibleAudio},
-    {&MasterSettings::Normalize, &winMain::chkNormalize},
-}};
 
 // With "-y", ffmpeg would truncate the song while reading it when the destination names the
 // same file under another spelling (a link, "//", "./").
@@ -36,10 +26,9 @@ bool IsSameFile(const platform::FileItem& source, const platform::FileItem& dest
 
 std::shared_ptr<MasterSettings> winMain::CurrentSettings() {
   auto settings = std::make_shared<MasterSettings>();
-  for (const auto& [field, box] : kOptionFields) (*settings).*field = (this->*box)().Value();
-  for (const behaviour::SliderSetting& slider : behaviour::kSliderSettings) {
-    (*settings).*slider.field = behaviour::SettingOf(*this, slider);
-  }
+  for (const layout::TickBoxRow* box : layout::OptionRows())
+    (*settings).*box->setting = layout::ControlOfKind<TickBox>(*this, box->at.name).Value();
+  for (const layout::SliderRow* slider : layout::SliderRows()) (*settings).*slider->setting = layout::SettingOf(*this, *slider);
   return settings;
 }
 

@@ -1,41 +1,21 @@
 // The caption and value labels beside the nine sliders.
 
-#include <array>
-
 #include "platform/NumberText.h"
-#include "ui/main_window/behaviour/SliderTable.h"
+#include "ui/main_window/layout/Construction.h"
 #include "ui/main_window/winMain.h"
 
-namespace {
+using layout::ControlOfKind;
 
-using LabelAccessor = platform::TextLabel& (winMain::*)();
-
-struct Caption {
-  LabelAccessor label;
-  const char* text;
-};
-
-constexpr std::array<Caption, 9> kCaptions{{
-    {&winMain::lblTrimThreshold, "Trim threshold dB"},
-    {&winMain::lblInaudibleThreshold, "Silence below"},
-    {&winMain::lblClickSensitivity, "Click sensitivity"},
-    {&winMain::lblNoiseGate, "Noise gate"},
-    {&winMain::lblBass, "Bass"},
-    {&winMain::lblMids, "Mids"},
-    {&winMain::lblTreble, "Treble"},
-    {&winMain::lblCompression, "Compression"},
-    {&winMain::lblOutputCeiling, "Output ceiling dB"},
-}};
-
-}  // namespace
-
-// Rewrites all eighteen labels from the nine sliders, whichever slider moved.
+// Rewrites all eighteen labels from the nine sliders, whichever slider moved: the captions
+// first, then the value labels.
 void winMain::UpdateLabels() {
-  for (const Caption& caption : kCaptions) (this->*caption.label)().SetText(caption.text);
-  for (const behaviour::SliderSetting& slider : behaviour::kSliderSettings) {
-    platform::TextLabel& label = (this->*slider.valueLabel)();
-    const double setting = behaviour::SettingOf(*this, slider);
-    label.SetText(slider.prefix + platform::PatternNumberText(setting, slider.pattern) + slider.suffix);
+  for (const layout::SliderRow* slider : layout::SliderRows())
+    ControlOfKind<TextLabel>(*this, slider->caption.label).SetText(slider->caption.text);
+  for (const layout::SliderRow* slider : layout::SliderRows()) {
+    const layout::ValueText& shown = slider->shown;
+    TextLabel& label = ControlOfKind<TextLabel>(*this, shown.label);
+    const double setting = layout::SettingOf(*this, *slider);
+    label.SetText(shown.prefix + platform::PatternNumberText(setting, shown.pattern) + shown.suffix);
   }
 }
 

@@ -7,7 +7,7 @@
 
 platform::AppWindow::EventTable winMain::Events() {
   EventTable events;
-  events._Layout = [this] { _Layout(); };
+  events.Layout = [this] { Layout(); };
   events.CreateControls = [this] { CreateControls(); };
   events.Opening = [this] { Event_Opening(); };
   events.Closing = [this] { Event_Closing(); };
@@ -20,7 +20,7 @@ platform::AppWindow::EventTable winMain::Events() {
 }
 
 bool winMain::IsEventImplemented(const std::string& eventName) {
-  return platform::IsEventHandled(*this, "winMain", eventName, true);
+  return platform::IsEventHandled(*this, eventName);
 }
 
 void winMain::Event_Opening() {
@@ -45,6 +45,6 @@ std::shared_ptr<class winMain> winMain() {
   }
   auto mainWindow = std::dynamic_pointer_cast<class winMain>(window);
   if (!mainWindow) throw platform::NilObjectException();
-  mainWindow->_ImplicitReference = mainWindow;
+  mainWindow->ImplicitReference = mainWindow;
   return mainWindow;
 }

@@ -1,4 +1,5 @@
-// The construction steps of one control, the same for every kind, and CreateControls.
+// The construction of the window: its frame, then its controls, each built by the same steps
+// whatever its kind.
 
 #include "ui/main_window/layout/Construction.h"
 
@@ -51,9 +52,9 @@ template <class Row>
 void BuildControl(MainWindow& window, const Row& row) {
   using Kind = typename Row::Kind;
   const std::string& name = row.at.name;
-  window._AddControl(name, window.__New<Kind>());
+  window.AddControl(name, window.NewControl<Kind>());
   SetColours<Kind>(window, name);
-  platform::_SetProperties(ControlOfKind<Kind>(window, name), platform::PropertyRecord::Encode(RecordEntries(row)));
+  platform::SetProperties(ControlOfKind<Kind>(window, name), platform::PropertyRecord::Encode(RecordEntries(row)));
   if constexpr (requires { row.event; }) BindEvent(window, name, row.event);
   BindDrop<Kind>(window, name, row.drop);
 }
@@ -72,6 +73,36 @@ platform::PropertyRecord RecordOf(const ControlRow& row) {
   return platform::PropertyRecord::Encode(EntriesOf(row));
 }
 
+template <class Row>
+std::vector<const Row*> RowsOfKind() {
+  std::vector<const Row*> found;
+  for (const auto* batch : {&FirstBatch(), &SecondBatch()}) {
+    for (const ControlRow& row : *batch) {
+      if (const Row* kindRow = std::get_if<Row>(&row)) found.push_back(kindRow);
+    }
+  }
+  return found;
+}
+
+const std::vector<const SliderRow*>& SliderRows() {
+  static const std::vector<const SliderRow*> ordered = [] {
+    std::vector<const SliderRow*> sliders;
+    for (const std::string& name : LabelOrder()) {
+      for (const SliderRow* row : RowsOfKind<SliderRow>())
+        if (row->at.name == name) sliders.push_back(row);
+    }
+    return sliders;
+  }();
+  return ordered;
+}
+
+const std::vector<const TickBoxRow*>& OptionRows() {
+  static const std::vector<const TickBoxRow*> boxes = RowsOfKind<TickBoxRow>();
+  return boxes;
+}
+
+platform::PropertyRecord WindowRecord() { return platform::PropertyRecord::Encode(WindowEntries()); }
+
 void BuildControls(MainWindow& window, const std::vector<ControlRow>& rows) {
   for (const ControlRow& row : rows) {
     std::visit([&window](const auto& kindRow) { BuildControl(window, kindRow); }, row);
@@ -80,8 +111,17 @@ void BuildControls(MainWindow& window, const std::vector<ControlRow>& rows) {
 
 }  // namespace layout
 
+// The window's frame: white background, then its layout record.
+void winMain::Layout() {
+  SetBackgroundColor(platform::ColorGroup::FromColor(platform::kWhite));
+  platform::SetProperties(*this, layout::WindowRecord());
+}
+
 // The second batch runs only when the first raised nothing.
 void winMain::CreateControls() {
-  _CreateControls0();
-  _CreateControls1();
+  CreateControls0();
+  CreateControls1();
 }
+
+void winMain::CreateControls0() { layout::BuildControls(*this, layout::FirstBatch()); }
+void winMain::CreateControls1() { layout::BuildControls(*this, layout::SecondBatch()); }

@@ -20,7 +20,7 @@ using ControlRow = std::variant<FrameRow, SliderRow, ButtonRow, FieldRow, TickBo
 // NilObjectException when there is none.
 template <class Kind>
 Kind& ControlOfKind(MainWindow& window, const std::string& name) {
-  return platform::Deref(platform::CastControl<Kind>(window._ControlByName(name)));
+  return platform::Deref(platform::CastControl<Kind>(window.ControlByName(name)));
 }
 
 // The window's own layout record.
@@ -38,5 +38,19 @@ void BuildControls(MainWindow& window, const std::vector<ControlRow>& rows);
 // The two batches: controls 1 to 30 and 31 to 40, in creation order.
 const std::vector<ControlRow>& FirstBatch();
 const std::vector<ControlRow>& SecondBatch();
+// The window's record entries.
+const Entries& WindowEntries();
+// The names of the nine sliders in the order their labels are written.
+const std::vector<std::string>& LabelOrder();
+
+// The rows of the nine sliders, in the order their labels are written.
+const std::vector<const SliderRow*>& SliderRows();
+// The rows of the four option boxes, in creation order.
+const std::vector<const TickBoxRow*>& OptionRows();
+
+// A slider counts tenths of its setting.
+inline double SettingOf(MainWindow& window, const SliderRow& slider) {
+  return static_cast<double>(ControlOfKind<platform::ValueSlider>(window, slider.at.name).Value()) / 10.0;
+}
 
 }  // namespace layout

@@ -5,8 +5,6 @@
 #include <iterator>
 #include <limits>
 
-#include "ui/main_window/layout/ControlNames.h"
-
 namespace layout {
 namespace {
 
@@ -70,7 +68,7 @@ Entries RecordEntries(const SliderRow& row) {
   Append(entries, Shown(row.tooltip));
   Append(entries, {Integer("Value", row.value), Integer("MinimumValue", row.minimum),
                    Integer("MaximumValue", row.maximum), Integer("LineStep", 1), Flag("AllowLiveScrolling", true),
-                   Integer("PageStep", 20), Enumeration("TickMarkStyle", 0), Text("InitialParent", names::GroupBox2)});
+                   Integer("PageStep", 20), Enumeration("TickMarkStyle", 0), Text("InitialParent", kSliderFrame)});
   return entries;
 }
 

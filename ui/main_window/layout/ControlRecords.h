@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/MasterSettings.h"
 #include "platform/Controls.h"
 #include "platform/Property.h"
 #include "ui/main_window/winMain.h"
@@ -47,11 +48,25 @@ struct FrameRow {
   DropHandler<Kind> drop;
 };
 
+// A label of a slider and the text it is given when the window opens.
+struct CaptionText {
+  std::string label, text;
+};
+
+// A slider's value label, which reads prefix, the setting written by pattern, suffix.
+struct ValueText {
+  std::string label, prefix, pattern, suffix;
+};
+
 struct SliderRow {
   using Kind = platform::ValueSlider;
   Placement at;
   int64_t value, minimum, maximum;
   std::string tooltip = "";
+  // The setting the slider gives, in tenths of its value, and its two labels.
+  double MasterSettings::*setting;
+  CaptionText caption;
+  ValueText shown;
   EventHandler<Kind> event;
   DropHandler<Kind> drop;
 };
@@ -77,6 +92,7 @@ struct TickBoxRow {
   std::string caption;
   std::string tooltip = "";
   bool namesParent = false;  // the record ends with an empty InitialParent
+  bool MasterSettings::*setting;  // what the box switches
   DropHandler<Kind> drop;
 };
 
@@ -94,6 +110,9 @@ struct MeterRow {
   Placement at;
   DropHandler<Kind> drop;
 };
+
+// The frame that every slider's record names as its parent.
+extern const char* const kSliderFrame;
 
 Entries RecordEntries(const FrameRow& row);
 Entries RecordEntries(const SliderRow& row);

@@ -4,7 +4,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Runtime.h"
-#include "platform/qt/Text.h"
+#include "platform/core/Text.h"
 
 namespace platform {
 // Every operation on an entry is a user-interface operation: off the user-interface thread it
@@ -42,7 +42,7 @@ void MenuEntry::SetShortcut(const std::string& shortcut) {
 std::string MenuEntry::PlatformShortcut() const {
   if (!shortcut_ || shortcut_->empty()) return "";
   std::string result;
-  for (const std::string& key : qt::Split(*shortcut_, '+')) result += (result.empty() ? "" : "+") + (key == "Cmd" ? std::string("Ctrl") : key);
+  for (const std::string& key : text::Split(*shortcut_, '+')) result += (result.empty() ? "" : "+") + (key == "Cmd" ? std::string("Ctrl") : key);
   return result;
 }
 

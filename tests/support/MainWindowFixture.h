@@ -19,8 +19,8 @@
 #include "platform/Dialogs.h"
 #include "platform/FileItem.h"
 #include "platform/ResourceFolder.h"
-#include "support/Ui.h"
-#include "support/TestSupport.h"
+#include "tests/support/Ui.h"
+#include "tests/support/TestSupport.h"
 #include "ui/main_window/winMain.h"
 
 // Reaches the window's private run state.
@@ -38,7 +38,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (!platform::Application()) platform::RegisterApplication(std::make_shared<class App>());
-    if (!FileTypeGroup1::InputAudio()) FileTypeGroup1::_Initialize();
+    if (!FileTypeGroup1::InputAudio()) FileTypeGroup1::Initialize();
   }
 
   void SetUp() override {
@@ -70,7 +70,7 @@ class MainWindowTest : public ::testing::Test {
   void DropOn(const std::string& controlName, const std::vector<std::string>& urls) {
     int64_t x = 370, y = 610;
     if (!controlName.empty()) {
-      auto control = std::dynamic_pointer_cast<platform::VisualControl>(window->_ControlByName(controlName));
+      auto control = std::dynamic_pointer_cast<platform::VisualControl>(window->ControlByName(controlName));
       ASSERT_TRUE(control) << controlName;
       x = control->Left() + control->Width() / 2;
       y = control->Top() + control->Height() / 2;

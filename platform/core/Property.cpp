@@ -6,7 +6,7 @@
 #include <cctype>
 
 #include "platform/Errors.h"
-#include "platform/qt/Text.h"
+#include "platform/core/Text.h"
 
 namespace platform {
 
@@ -162,13 +162,13 @@ std::vector<PropertyEntry> PropertyRecord::Decode(const TypeLookup& typeOf) cons
 PropertyTable::PropertyTable(const PropertyTable* base, std::vector<PropertyDescriptor> own) {
   if (base) byLowerName_ = base->byLowerName_;
   for (PropertyDescriptor& descriptor : own) {
-    std::string key = qt::LowerCase(descriptor.name);
+    std::string key = text::LowerCase(descriptor.name);
     byLowerName_.insert_or_assign(std::move(key), std::move(descriptor));
   }
 }
 
 const PropertyDescriptor* PropertyTable::Find(const std::string& name) const {
-  auto found = byLowerName_.find(qt::LowerCase(name));
+  auto found = byLowerName_.find(text::LowerCase(name));
   return found == byLowerName_.end() ? nullptr : &found->second;
 }
 
@@ -207,7 +207,7 @@ std::optional<PropertyType> PropertyHolder::DeclaredType(const std::string& name
   return descriptor->type;
 }
 
-void _SetProperties(PropertyHolder& target, const PropertyRecord& record) {
+void SetProperties(PropertyHolder& target, const PropertyRecord& record) {
   const std::vector<PropertyEntry> entries =
       record.Decode([&target](const std::string& name) { return target.DeclaredType(name); });
   struct ApplyingScope {

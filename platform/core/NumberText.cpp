@@ -2,7 +2,7 @@
 
 #include "platform/NumberText.h"
 
-#include "platform/qt/Text.h"
+#include "platform/core/Text.h"
 
 #include <charconv>
 #include <cmath>
@@ -93,7 +93,7 @@ std::string DefaultNumberText(double value) {
 
 std::string PatternNumberText(double value, const std::string& pattern) {
   if (!std::isfinite(value)) return DefaultNumberText(value);
-  const std::vector<std::string> sections = qt::Split(pattern, ';');
+  const std::vector<std::string> sections = text::Split(pattern, ';');
   const double magnitude = std::fabs(value);
   const bool hasNegativeSection = sections.size() >= 2;
   const std::string& candidate = value < 0 && hasNegativeSection ? sections[1] : sections[0];

@@ -6,22 +6,28 @@
 
 #include <map>
 
-#include "platform/qt/Text.h"
+#include "platform/core/Text.h"
 
 namespace platform {
 namespace {
 
-// The registered types by name: the dotted, lower-case extensions each had when it was
-// registered.
-std::map<std::string, std::vector<std::string>>& Registry() {
-  static std::map<std::string, std::vector<std::string>> registry;
+// What a type hands over when it is registered: the dotted, lower-case extensions it had
+// then, and what describes it to other file systems.
+struct Registration {
+  std::vector<std::string> extensions;
+  std::string macType, macCreator, uti;
+};
+
+// The registered types by name.
+std::map<std::string, Registration>& Registry() {
+  static std::map<std::string, Registration> registry;
   return registry;
 }
 
 // ".wav;.aiff;..." as a list of dotted, lower-case extensions; empty entries are dropped.
 std::vector<std::string> SplitExtensions(const std::string& text) {
   std::vector<std::string> result;
-  for (const std::string& piece : qt::Split(qt::LowerCase(text), ';')) {
+  for (const std::string& piece : text::Split(text::LowerCase(text), ';')) {
     if (!piece.empty()) result.push_back(piece.front() == '.' ? piece : "." + piece);
   }
   return result;
@@ -33,12 +39,9 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
 
 }  // namespace
 
-void FileKind::SetName(const std::string& name) { name_ = name; }
-void FileKind::SetExtensions(const std::string& extensions) { extensions_ = extensions; }
-
 std::string FileKind::ToText() {
   if (!registered_) {
-    Registry()[name_] = SplitExtensions(extensions_);
+    Registry()[name_] = Registration{SplitExtensions(extensions_), macType_, macCreator_, uti_};
     registered_ = true;
   }
   return name_;
@@ -47,8 +50,8 @@ std::string FileKind::ToText() {
 bool FileKind::Matches(const std::string& kindName, const std::string& fileName) {
   auto found = Registry().find(kindName);
   if (found == Registry().end()) return false;
-  const std::string name = qt::LowerCase(fileName);
-  for (const std::string& extension : found->second)
+  const std::string name = text::LowerCase(fileName);
+  for (const std::string& extension : found->second.extensions)
     if (EndsWith(name, extension)) return true;
   return false;
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::qt {
+namespace platform::text {
 
 // The text with its ASCII letters in lower case, to compare names without regard to case.
 std::string LowerCase(std::string text);
@@ -12,4 +12,4 @@ std::string LowerCase(std::string text);
 // The pieces between the separators, empty ones included: "a;;b" gives "a", "", "b".
 std::vector<std::string> Split(const std::string& text, char separator);
 
-}  // namespace platform::qt
+}  // namespace platform::text

@@ -1,8 +1,8 @@
-#include "platform/qt/Text.h"
+#include "platform/core/Text.h"
 
 #include <algorithm>
 
-namespace platform::qt {
+namespace platform::text {
 
 std::string LowerCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
@@ -18,4 +18,4 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   return pieces;
 }
 
-}  // namespace platform::qt
+}  // namespace platform::text
