@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "app/Startup.h"
+#include "ApplicationRun.h"
 #include "platform/Seams.h"
 #include "platform/AppWindow.h"
 #include "platform/Dialogs.h"
@@ -34,13 +34,9 @@ TEST(QuitByClosing, ClosingTheMainWindowDuringARunQuitsWithStatusZeroAndTheRunFi
     window->Close();
   });
 
-  char name[] = "orvane-master";
-  char* argv[] = {name, nullptr};
-  char* envp[] = {nullptr};
-  EXPECT_EQ(RunApplication(1, argv, envp), 0);
+  EXPECT_EQ(RunTheApplication("the application to quit once its main window closed"), 0);
   EXPECT_TRUE(runWasUnderWay);
   EXPECT_TRUE(platform::OpenWindows().empty());
   EXPECT_TRUE(messages.empty());
-  EXPECT_TRUE(ui::WaitFor([&] { return fs::exists(finished); }, 30000))
-      << "closing the window does not stop the run";
+  EXPECT_TRUE(ui::WaitFor([&] { return fs::exists(finished); }, "the run to finish after the window closed"));
 }

@@ -14,6 +14,7 @@
 #include "app/FileTypeGroup1.h"
 #include "app/MainMenuBar.h"
 #include "app/Startup.h"
+#include "ApplicationRun.h"
 #include "platform/Seams.h"
 #include "platform/AppBase.h"
 #include "platform/AppWindow.h"
@@ -270,12 +271,7 @@ class StartupTest : public ::testing::Test {
 
   // One run of the whole chain.
   static int Run(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "orvane-master");
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    char* envp[] = {nullptr};
-    return RunApplication(static_cast<int>(arguments.size()), argv.data(), envp);
+    return RunTheApplication("the start-up to end", std::move(arguments));
   }
 
   std::vector<std::string> messages;

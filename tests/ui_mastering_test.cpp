@@ -27,7 +27,7 @@ class MasteringRunTest : public MainWindowTest {
   void MasterAndWait() {
     const size_t shown = messages.size();
     ui::Click(window->btnMasterSong());
-    ASSERT_TRUE(WaitFor([&] { return messages.size() > shown; }));
+    ASSERT_TRUE(WaitFor([&] { return messages.size() > shown; }, "the box at the end of the run"));
   }
 
   void ExpectIdleAfterFailure(const std::string& message) {
@@ -65,7 +65,7 @@ TEST_F(MasteringRunTest, MastersASongWhileTheWindowStaysLive) {
   ui::Focus(window->sldBass());
   ui::PressKey(*window, Qt::Key_Right);
   EXPECT_EQ(window->lblBassValue().Text(), "+1.6 dB");
-  ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }));
+  ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }, "the box at the end of the run"));
 
   EXPECT_EQ(messages, std::vector<std::string>{"Mastered file saved successfully."});
   EXPECT_EQ(window->prgMastering().Value(), 100);
@@ -143,7 +143,7 @@ TEST_F(MasteringRunTest, SavedNamesTheFileTheRunWrote) {
   ui::Click(window->btnMasterSong());
   saveAnswer = platform::FileItem::FromNativePath((scratch.Path() / "later.wav").string());
   window->btnSaveAs().Press();
-  ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }));
+  ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }, "the box at the end of the run"));
   EXPECT_EQ(window->txtOutputPath().Text(), (scratch.Path() / "later.wav").string());
   EXPECT_EQ(window->lblStatus().Text(), "Saved: " + written);
   EXPECT_EQ(winMainTestPeer::Output(*window), "working\n");
@@ -296,7 +296,7 @@ TEST_F(MasteringRunTest, EachRunOfTwoInARowReportsOnlyItsOwnOutcome) {
       EXPECT_EQ(window->prgMastering().Value(), 0);
       EXPECT_TRUE(window->prgMastering().Indeterminate());
       EXPECT_EQ(window->lblStatus().Text(), "Mastering audio...");
-      ASSERT_TRUE(WaitFor([&] { return messages.size() > shown; }));
+      ASSERT_TRUE(WaitFor([&] { return messages.size() > shown; }, "the box at the end of the run"));
       EXPECT_EQ(messages.back(), run.message);
       EXPECT_EQ(window->prgMastering().Value(), run.meterAfter);
     }
@@ -323,24 +323,24 @@ TEST_F(MasteringRunTest, ARefusedStartKeepsTheLastRunsOutput) {
 TEST_F(MasteringRunTest, OutputAfterALoadDuringTheRunSetsTheStatusBack) {
   testsupport::ScratchFolder scratch("during");
   const fs::path go = scratch.Path() / "go", end = scratch.Path() / "end";
-  testsupport::InstallFakeFFmpeg(scratch.Path(), "echo first\nwhile [ ! -e '" + go.string() + "' ]; do sleep 0.02; done\n"
-                                                 "echo second\nwhile [ ! -e '" + end.string() + "' ]; do sleep 0.02; done\n");
+  testsupport::InstallFakeFFmpeg(scratch.Path(), "echo first\n" + testsupport::ShellWaitUntilExists(go) + "echo second\n" +
+                                                     testsupport::ShellWaitUntilExists(end));
   winMainTestPeer::LoadInputFile(*window, (scratch.Path() / "First.wav").string());
   const std::string firstDestination = window->txtOutputPath().Text();
   ui::Click(window->btnMasterSong());
-  ASSERT_TRUE(WaitFor([&] { return winMainTestPeer::Output(*window) == "first\n"; }));
+  ASSERT_TRUE(WaitFor([&] { return winMainTestPeer::Output(*window) == "first\n"; }, "the run's first output"));
 
   winMainTestPeer::LoadInputFile(*window, (scratch.Path() / "Second.wav").string());
   EXPECT_EQ(window->txtInputPath().Text(), (scratch.Path() / "Second.wav").string());
   EXPECT_EQ(window->lblStatus().Text(), "Ready to master.");
   std::ofstream(go).put('x');
-  ASSERT_TRUE(WaitFor([&] { return winMainTestPeer::Output(*window) == "first\nsecond\n"; }));
+  ASSERT_TRUE(WaitFor([&] { return winMainTestPeer::Output(*window) == "first\nsecond\n"; }, "the run's second output"));
   EXPECT_EQ(window->lblStatus().Text(), "Mastering audio...");
   EXPECT_FALSE(window->btnMasterSong().Enabled());
   EXPECT_TRUE(window->prgMastering().Indeterminate());
 
   std::ofstream(end).put('x');
-  ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }));
+  ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }, "the box at the end of the run"));
   EXPECT_EQ(messages, std::vector<std::string>{"Mastered file saved successfully."});
   EXPECT_EQ(window->lblStatus().Text(), "Saved: " + firstDestination);
 }

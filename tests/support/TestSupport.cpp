@@ -200,6 +200,10 @@ fs::path InstallFakeFFmpeg(const fs::path& resourcesFolder, const std::string& s
   return fake;
 }
 
+std::string ShellWaitUntilExists(const fs::path& file) {
+  return "waited=0; while [ ! -e " + ShellWord(file) + " ] && [ $waited -lt 500 ]; do sleep 0.02; waited=$((waited + 1)); done\n";
+}
+
 std::string RunShell(const std::string& command, int* exitCode) {
   std::FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) throw std::runtime_error("popen failed for: " + command);

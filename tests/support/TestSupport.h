@@ -57,6 +57,10 @@ std::filesystem::path InstallBundledFFmpeg(const std::filesystem::path& resource
 // and points the resources there. "#!/bin/sh" is put in front unless the script starts with "#!".
 std::filesystem::path InstallFakeFFmpeg(const std::filesystem::path& resourcesFolder, const std::string& script);
 
+// Shell lines for a stand-in ffmpeg that waits until the file exists: a test creates it to
+// let the run go on. The wait gives up after 10 s, so that no run outlives a failed test.
+std::string ShellWaitUntilExists(const std::filesystem::path& file);
+
 // Runs a command through /bin/sh and returns what it printed on standard output.
 std::string RunShell(const std::string& command, int* exitCode = nullptr);
 
