@@ -89,9 +89,11 @@ void Answer(QWidget* dialog, const std::string& chosenPath) {
   }
 }
 
+// "the message dialog "Title" (its text's first 60 bytes...)", for a failure message.
 std::string Named(QWidget* dialog) {
   const ShownDialog shown = Describe(dialog);
-  return "the " + shown.kind + " dialog \"" + shown.title + "\"" + (shown.label.empty() ? "" : " (" + shown.label + ")");
+  const std::string label = shown.label.size() > 60 ? shown.label.substr(0, 60) + "..." : shown.label;
+  return "the " + shown.kind + " dialog \"" + shown.title + "\"" + (label.empty() ? "" : " (" + label + ")");
 }
 
 void CloseIt(QWidget* dialog) {
