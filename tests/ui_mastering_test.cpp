@@ -94,11 +94,17 @@ TEST_F(MasteringRunTest, ReportsWhatFFmpegSaysWhenItFails) {
   std::ofstream(notAudio) << "this is plain text, not a WAV file\n";
   winMainTestPeer::LoadInputFile(*window, notAudio.string());
   MasterAndWait();
+  // The bundled ffmpeg's own words, in full; its first line names the input's address in
+  // memory, which differs from run to run.
   const std::string& shown = messages.back();
-  ASSERT_EQ(shown.rfind("Could not master this file.\n\n", 0), 0u) << shown;
-  EXPECT_GT(shown.size(), std::string("Could not master this file.\n\n").size());
-  EXPECT_EQ(shown.substr(29), winMainTestPeer::Output(*window));
-  EXPECT_EQ(shown.find("exit code"), std::string::npos) << "ffmpeg's own text, not the fallback";
+  const std::string head = "Could not master this file.\n\n[in#0 @ 0x";
+  ASSERT_EQ(shown.substr(0, head.size()), head) << shown;
+  const size_t addressEnd = shown.find("] ", head.size());
+  ASSERT_NE(addressEnd, std::string::npos) << shown;
+  EXPECT_EQ(shown.find_first_not_of("0123456789abcdef", head.size()), addressEnd) << shown;
+  EXPECT_EQ(shown.substr(addressEnd), "] Error opening input: Invalid data found when processing input\n"
+                                      "Error opening input file " + notAudio.string() + ".\n"
+                                      "Error opening input files: Invalid data found when processing input\n");
   ExpectIdleAfterFailure(shown);
 }
 
@@ -115,8 +121,8 @@ TEST_F(MasteringRunTest, AKilledFFmpegIsAFailure) {
   winMainTestPeer::LoadInputFile(*window, (scratch.Path() / "Song.wav").string());
   testsupport::InstallFakeFFmpeg(scratch.Path(), "kill -9 $$\n");
   MasterAndWait();
-  ExpectIdleAfterFailure("Could not master this file.\n\n" + winMainTestPeer::Output(*window));
-  EXPECT_FALSE(winMainTestPeer::Output(*window).empty()) << "the shell reports the kill";
+  // The shell's report of the kill is all the output there is.
+  ExpectIdleAfterFailure("Could not master this file.\n\nKilled\n");
 }
 
 TEST_F(MasteringRunTest, AShellThatCannotStartEndsTheRunAsAFailure) {
