@@ -125,7 +125,9 @@ TEST_F(LayoutTest, WidgetsShowTheirFontsAndTooltips) {
     EXPECT_EQ(widget.toolTip().toStdString(), tooltips.count(name) ? tooltips.at(name) : "") << name;
     if (withoutText.count(name)) continue;
     EXPECT_EQ(widget.font().bold(), bold.count(name) == 1) << name;
-    if (bold.count(name)) EXPECT_EQ(widget.font().pixelSize(), 14) << name;
+    if (bold.count(name)) {
+      EXPECT_EQ(widget.font().pixelSize(), 14) << name;
+    }
   }
 }
 

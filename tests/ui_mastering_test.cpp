@@ -78,7 +78,7 @@ TEST_F(MasteringRunTest, MastersASongWhileTheWindowStaysLive) {
   ASSERT_TRUE(fs::exists(destination));
   EXPECT_LT(testsupport::DurationSeconds(destination), testsupport::DurationSeconds(song) - 0.5);
   EXPECT_LE(testsupport::PeakDB(destination), -4.0 + 0.1);
-  EXPECT_FALSE(fs::exists(folder / "PWNED"));
+  EXPECT_FALSE(testsupport::HostileMarkerExists(folder));
 
   // The run took the bass of its start; the move during it reaches the next run.
   EXPECT_NE(command.find("bass=g=1.5:"), std::string::npos);

@@ -33,8 +33,12 @@ class ScratchFolder {
 // a file named kHostileMarker in the shell's working folder if a shell ever ran them.
 std::string HostileFolderName();
 inline constexpr const char* kHostileMarker = "PWNED";
-// Whether a marker file lies in the current folder or anywhere under root.
+// Whether a marker file lies in the current folder or anywhere under root. Every marker found
+// is removed, so that the next check starts without it.
 bool HostileMarkerExists(const std::filesystem::path& root);
+// Removes a marker from the current folder when each test starts and when it ends, so that one
+// test's injection never shows in another's check. Installed once, before the tests run.
+void RemoveHostileMarkerAroundEachTest();
 
 // The machine's ffmpeg and ffprobe, found when the project was configured: they make and
 // measure the tests' songs.
