@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "support/DialogAnswers.h"
-#include "app/Startup.h"
+#include "support/ApplicationRun.h"
 #include "platform/AppWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Runtime.h"
@@ -36,7 +36,7 @@ std::unique_ptr<QWindow> TakeTheFocusAway(class winMain& window) {
   other->resize(200, 100);
   other->show();
   other->requestActivate();
-  ui::WaitFor([&] { return QGuiApplication::focusWindow() == other.get(); }, 5000);
+  EXPECT_TRUE(ui::WaitFor([&] { return QGuiApplication::focusWindow() == other.get(); }, "another window to take the focus"));
   return other;
 }
 
@@ -71,8 +71,8 @@ TEST(BoxesKeepTheApplicationRunning, EveryKindOfBoxAndDialogAndTheEndOfARun) {
       const size_t before = shown.size();
       ui::AnswerNextDialog(record);
       window->btnMasterSong().Press();
-      ui::WaitFor([&] { return shown.size() > before && window->btnMasterSong().Enabled(); },
-                                            10000);
+      EXPECT_TRUE(ui::WaitFor([&] { return shown.size() > before && window->btnMasterSong().Enabled(); },
+                              std::string("the box at the end of the run of ") + script));
     }
 
     // Had a box ended the application, the event loop would be gone before this runs.
@@ -85,10 +85,7 @@ TEST(BoxesKeepTheApplicationRunning, EveryKindOfBoxAndDialogAndTheEndOfARun) {
     });
   });
 
-  char name[] = "orvane-master";
-  char* argv[] = {name, nullptr};
-  char* envp[] = {nullptr};
-  EXPECT_EQ(RunApplication(1, argv, envp), 7);
+  EXPECT_EQ(RunTheApplication("the boxes to be answered and the application to quit"), 7);
   EXPECT_TRUE(focusWasElsewhere);
   EXPECT_TRUE(stillRunning);
   EXPECT_TRUE(windowOpen);

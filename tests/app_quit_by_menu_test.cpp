@@ -5,7 +5,7 @@
 
 #include <QTimer>
 
-#include "app/Startup.h"
+#include "support/ApplicationRun.h"
 #include "platform/Seams.h"
 #include "platform/AppWindow.h"
 #include "platform/Dialogs.h"
@@ -33,10 +33,7 @@ TEST(QuitByMenu, HelpEntriesDoNothingAndQuitEndsTheApplication) {
     QTimer::singleShot(100, [&, window] { quitChosen = ChooseMenuItem(*window, "&File", "&Quit"); });
   });
 
-  char name[] = "orvane-master";
-  char* argv[] = {name, nullptr};
-  char* envp[] = {nullptr};
-  EXPECT_EQ(RunApplication(1, argv, envp), 0);
+  EXPECT_EQ(RunTheApplication("the application to quit by its Quit entry"), 0);
   EXPECT_EQ(menuLines, (std::vector<std::string>{
                            "&File/&Quit\tCtrl+Q", "&Edit/&Undo\tCtrl+Z", "&Edit/-", "&Edit/Cu&t\tCtrl+X",
                            "&Edit/&Copy\tCtrl+C", "&Edit/&Paste\tCtrl+V", "&Edit/&Delete", "&Edit/-",

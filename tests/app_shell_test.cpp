@@ -14,6 +14,7 @@
 #include "app/FileTypeGroup1.h"
 #include "app/MainMenuBar.h"
 #include "app/Startup.h"
+#include "support/ApplicationRun.h"
 #include "platform/Seams.h"
 #include "platform/AppBase.h"
 #include "platform/AppWindow.h"
@@ -276,12 +277,7 @@ class StartupTest : public ::testing::Test {
 
   // One run of the whole chain.
   static int Run(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "orvane-master");
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    char* envp[] = {nullptr};
-    return RunApplication(static_cast<int>(arguments.size()), argv.data(), envp);
+    return RunTheApplication("the start-up to end", std::move(arguments));
   }
 
   std::vector<std::string> messages;
@@ -324,14 +320,17 @@ TEST_F(StartupTest, StartsTheApplicationWithItsVersionDataMenuBarFileTypeAndWind
 
 // An exception in a start-up step ends the start-up there, and the exit step still yields the
 // status. Off the user-interface thread, the framework refuses to build the menu bar: the
-// application object holds its version data already (they come first), and no menu bar or
-// window comes into being; the user is told what went wrong.
+// accepted file type was built before the application object, the application object holds
+// its version data already (they come first), and no menu bar or window comes into being;
+// the user is told what went wrong.
 TEST_F(StartupTest, AnExceptionWhileTheMenuBarIsBuiltStopsTheStartUpAfterTheVersionData) {
   int status = -1;
   std::thread([&] { status = Run({}); }).join();
   EXPECT_EQ(status, 1);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].rfind("ThreadAccessException: ", 0), 0u) << messages[0];
+  ASSERT_TRUE(FileTypeGroup1::InputAudio()) << "the application object came before the file type";
+  EXPECT_EQ(FileTypeGroup1::InputAudio()->Name(), "All Audio");
   std::shared_ptr<class App> app = App();
   ASSERT_TRUE(app);
   EXPECT_EQ(app->MajorVersion(), 1);

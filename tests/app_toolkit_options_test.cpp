@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Startup.h"
+#include "support/ApplicationRun.h"
 #include "platform/AppWindow.h"
 #include "platform/Runtime.h"
 #include "support/Ui.h"
@@ -51,17 +51,12 @@ TEST(ToolkitOptions, ChangeNothing) {
   testsupport::ScratchFolder scratch("options");
   const std::string styleSheet = (scratch.Path() / "red.qss").string();
   std::ofstream(styleSheet) << "* { background: red; }\n";
-  std::vector<std::string> arguments = {"orvane-master", "-qwindowtitle", "Hijacked", "-reverse",
-                                        "-style", "windows", "-stylesheet", styleSheet,
-                                        "-platform", "minimal"};
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  char* envp[] = {nullptr};
+  const std::vector<std::string> arguments = {"-qwindowtitle", "Hijacked", "-reverse", "-style", "windows",
+                                              "-stylesheet", styleSheet, "-platform", "minimal"};
 
   // The application makes the toolkit's application instance itself, from these arguments.
   qAddPreRoutine(LookOnceRunning);
-  ASSERT_EQ(RunApplication(static_cast<int>(arguments.size()), argv.data(), envp), 0);
+  ASSERT_EQ(RunTheApplication("the application to look at itself and quit", arguments), 0);
 
   EXPECT_EQ(seen.platform, "offscreen");
   EXPECT_EQ(seen.styleSheet, "");
@@ -75,5 +70,6 @@ TEST(ToolkitOptions, ChangeNothing) {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  testsupport::StopAnyTestThatRunsLongerThan(std::chrono::seconds(60));
   return RUN_ALL_TESTS();
 }

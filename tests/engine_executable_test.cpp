@@ -72,6 +72,13 @@ class BundledFFmpegTest : public ::testing::Test {
     return Executable();
   }
 
+  // The installed copy's path as the commands must give it to /bin/sh: in single quotes, with
+  // each ' of the folder name written as '\''.
+  std::string QuotedCopy() const {
+    return "'" + scratch.Path().string() +
+           "/-Café \"quoted\" it'\\''s $(touch PWNED) `touch PWNED` back\\slash $HOME; a&b|c */FFmpeg-macOS-Intel/ffmpeg'";
+  }
+
   testsupport::ScratchFolder scratch{"orvane-executable"};
   fs::path copy;
   std::vector<std::string> commands;
@@ -121,7 +128,7 @@ TEST_F(BundledFFmpegTest, ExecutableItemRunsOneTest) {
   const auto item = InstalledCopy();
   ASSERT_TRUE(item);
   EXPECT_TRUE(SetExecutablePermission(item));
-  EXPECT_EQ(commands, std::vector<std::string>{"test -x " + item->ShellPath()});
+  EXPECT_EQ(commands, std::vector<std::string>{"test -x " + QuotedCopy()});
   EXPECT_TRUE(logEntries.empty());
   EXPECT_FALSE(testsupport::HostileMarkerExists(scratch.Path()));
 }
@@ -133,7 +140,7 @@ TEST_F(BundledFFmpegTest, MissingPermissionIsGranted) {
   ASSERT_FALSE(HasExecutePermission(copy));
 
   EXPECT_TRUE(SetExecutablePermission(item));
-  EXPECT_EQ(commands, (std::vector<std::string>{"test -x " + item->ShellPath(), "/bin/chmod +x " + item->ShellPath()}));
+  EXPECT_EQ(commands, (std::vector<std::string>{"test -x " + QuotedCopy(), "/bin/chmod +x " + QuotedCopy()}));
   EXPECT_TRUE(HasExecutePermission(copy));
   EXPECT_TRUE(logEntries.empty());
   EXPECT_FALSE(testsupport::HostileMarkerExists(scratch.Path()));
@@ -153,7 +160,7 @@ TEST_F(BundledFFmpegTest, ReadOnlyFileIsNotChanged) {
   platform::seams::ReplaceWriteTest(&NeverWriteable);
 
   EXPECT_FALSE(SetExecutablePermission(item));
-  EXPECT_EQ(commands, std::vector<std::string>{"test -x " + item->ShellPath()});
+  EXPECT_EQ(commands, std::vector<std::string>{"test -x " + QuotedCopy()});
   EXPECT_EQ(logEntries,
             std::vector<std::string>{"File is on a read-only filesystem and not executable: " + item->NativePath()});
   EXPECT_FALSE(HasExecutePermission(copy));

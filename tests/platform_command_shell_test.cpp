@@ -71,7 +71,7 @@ class CommandShellTest : public ::testing::Test {
     CommandShellPtr shell = Shell(CommandShell::kAsynchronous, timeOut);
     recorder.Attach(*shell);
     shell->Execute(command);
-    EXPECT_TRUE(ui::WaitFor([&] { return recorder.Completed(); })) << command;
+    EXPECT_TRUE(ui::WaitFor([&] { return recorder.Completed(); }, "the end of " + command));
     return shell;
   }
 };
@@ -154,7 +154,7 @@ TEST_F(CommandShellTest, SynchronousTimeOutKillsTheCommandAndItsChildren) {
   ASSERT_FALSE(output.empty());
   EXPECT_EQ(output.find("late"), std::string::npos);
   const std::string sleepPid = output.substr(0, output.find('\n'));
-  EXPECT_TRUE(ui::WaitFor([&] { return ProcessIsGone(sleepPid); }, 20000)) << sleepPid;
+  EXPECT_TRUE(ui::WaitFor([&] { return ProcessIsGone(sleepPid); }, "the killed child " + sleepPid + " to go"));
 }
 
 // --- Asynchronous mode ---
@@ -176,7 +176,7 @@ TEST_F(CommandShellTest, AsynchronousExecuteReturnsAtOnce) {
   shell->Execute("printf started; sleep 0.3; exit 4");
   EXPECT_TRUE(shell->IsRunning());
   EXPECT_TRUE(recorder.events.empty());
-  ASSERT_TRUE(ui::WaitFor([&] { return recorder.Completed(); }));
+  ASSERT_TRUE(ui::WaitFor([&] { return recorder.Completed(); }, "the command to complete"));
   EXPECT_EQ(shell->ExitCode(), 4);
   EXPECT_EQ(recorder.output, "started");
 }
@@ -215,7 +215,7 @@ TEST_F(CommandShellTest, AsynchronousShellThatCannotStartCompletesWithNotRun) {
   recorder.Attach(*shell);
   EXPECT_NO_THROW(shell->Execute("true"));
   EXPECT_EQ(recorder.completions, 0);  // not from inside Execute
-  ASSERT_TRUE(ui::WaitFor([&] { return recorder.Completed(); }));
+  ASSERT_TRUE(ui::WaitFor([&] { return recorder.Completed(); }, "the command to complete"));
   EXPECT_EQ(shell->ExitCode(), CommandShell::kNotRun);
   EXPECT_FALSE(shell->IsRunning());
   ui::ProcessEvents();
@@ -228,7 +228,7 @@ TEST_F(CommandShellTest, AsynchronousTimeOutKillsTheCommand) {
   EXPECT_EQ(shell->ExitCode(), CommandShell::kNotRun);
   EXPECT_EQ(recorder.output.find("late"), std::string::npos);
   const std::string sleepPid = recorder.output.substr(0, recorder.output.find('\n'));
-  EXPECT_TRUE(ui::WaitFor([&] { return ProcessIsGone(sleepPid); }, 20000)) << sleepPid;
+  EXPECT_TRUE(ui::WaitFor([&] { return ProcessIsGone(sleepPid); }, "the killed child " + sleepPid + " to go"));
 }
 
 TEST_F(CommandShellTest, ShellStaysAliveWhileItsHandlerRunsAfterTheOwnerDropsIt) {
@@ -242,7 +242,7 @@ TEST_F(CommandShellTest, ShellStaysAliveWhileItsHandlerRunsAfterTheOwnerDropsIt)
     codeInHandler = shell->ExitCode();
   });
   owner->Execute("exit 6");
-  ASSERT_TRUE(ui::WaitFor([&] { return !owner; }));
+  ASSERT_TRUE(ui::WaitFor([&] { return !owner; }, "the completed handler to drop its shell"));
   EXPECT_TRUE(aliveInHandler);
   EXPECT_EQ(codeInHandler, 6);
   ui::ProcessEvents();
@@ -257,9 +257,9 @@ TEST_F(CommandShellTest, DroppingARunningShellLetsItsCommandFinish) {
   Recorder recorder;
   recorder.Attach(*shell);
   shell->Execute("echo started; sleep 1; echo more; touch '" + marker.string() + "'");
-  ASSERT_TRUE(ui::WaitFor([&] { return !recorder.output.empty(); }));
+  ASSERT_TRUE(ui::WaitFor([&] { return !recorder.output.empty(); }, "the command's first output"));
   shell.reset();
-  EXPECT_TRUE(ui::WaitFor([&] { return std::filesystem::exists(marker); }, 20000));
+  EXPECT_TRUE(ui::WaitFor([&] { return std::filesystem::exists(marker); }, "the dropped shell's command to finish"));
   EXPECT_EQ(recorder.completions, 0) << "a dropped shell raises no events";
 }
 
@@ -274,7 +274,7 @@ TEST_F(CommandShellTest, WhatAHandlerRaisesGoesToTheUnhandledHandler) {
     throw platform::IOException("after the run");
   });
   shell->Execute("echo output");
-  ASSERT_TRUE(ui::WaitFor([&] { return completed; }));
+  ASSERT_TRUE(ui::WaitFor([&] { return completed; }, "the completed handler"));
   ASSERT_EQ(unhandled.size(), 2u);
   EXPECT_EQ(unhandled[0].rfind("NilObjectException: ", 0), 0u) << unhandled[0];
   EXPECT_EQ(unhandled[1], "IOException: after the run");
@@ -302,10 +302,10 @@ TEST_F(CommandShellTest, OneCommandAtATimeAndOnlyKnownModes) {
   recorder.Attach(*shell);
   shell->Execute("sleep 0.2");
   EXPECT_THROW(shell->Execute("true"), platform::RuntimeException);
-  ASSERT_TRUE(ui::WaitFor([&] { return recorder.Completed(); }));
+  ASSERT_TRUE(ui::WaitFor([&] { return recorder.Completed(); }, "the command to complete"));
   EXPECT_EQ(shell->ExitCode(), 0);
   shell->Execute("exit 8");  // the shell runs again once the first command has ended
-  ASSERT_TRUE(ui::WaitFor([&] { return recorder.completions == 2; }));
+  ASSERT_TRUE(ui::WaitFor([&] { return recorder.completions == 2; }, "the second command to complete"));
   EXPECT_EQ(shell->ExitCode(), 8);
 
   EXPECT_THROW(shell->SetExecuteMode(2), platform::RuntimeException);
@@ -337,7 +337,7 @@ TEST_F(CommandShellTest, InterceptorSeesEveryCommandAndCanReplaceIt) {
   shell->Execute(touch);
   EXPECT_TRUE(shell->IsRunning());
   EXPECT_EQ(recorder.completions, 0);  // delivered from the event loop
-  ASSERT_TRUE(ui::WaitFor([&] { return recorder.Completed(); }));
+  ASSERT_TRUE(ui::WaitFor([&] { return recorder.Completed(); }, "the command to complete"));
   EXPECT_EQ(shell->ExitCode(), 2);
   EXPECT_EQ(recorder.events, std::vector<std::string>{"completed"});
   EXPECT_FALSE(fs::exists(marker));

@@ -1,6 +1,8 @@
-// File types with their registry, and menu entries as data.
+// File types with their registry, and menu entries as data and in the running application.
 
 #include <gtest/gtest.h>
+
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -9,10 +11,12 @@
 #include <thread>
 #include <vector>
 
+#include "platform/AppWindow.h"
 #include "platform/Errors.h"
 #include "platform/FileKind.h"
 #include "platform/Menus.h"
 #include "platform/Runtime.h"
+#include "support/Ui.h"
 
 using platform::FileKind;
 using platform::MenuEntry;
@@ -160,11 +164,34 @@ TEST_F(MenuEntryTest, OperationsOffTheUserInterfaceThreadRaise) {
   EXPECT_EQ(entry->Text(), "");
 }
 
-// Quitting is for good in a process, so the quit entry is left to the tests of the running
-// application; a plain entry does nothing.
+class PlainWindow : public platform::AppWindow {
+ public:
+  std::string ClassName() const override { return "PlainWindow"; }
+};
+
+// A plain entry chosen in the running application neither ends the event loop nor closes the
+// window. Quitting is for good in a process: this is the file's one run of the event loop,
+// and the quit entry is left to the tests of the running application.
 TEST_F(MenuEntryTest, PlainEntryDoesNothing) {
+  auto window = std::make_shared<PlainWindow>();
+  window->Constructor();
   MenuEntry plain;
   plain.SetText("&Plain");
-  EXPECT_NO_THROW(plain.Action());
+  bool stillRunning = false, windowOpen = false;
+  ui::RunSoon([&] {
+    plain.Action();
+    // Had the action ended the application, the event loop would be gone before this runs.
+    QTimer::singleShot(200, [&] {
+      stillRunning = true;
+      windowOpen = window->IsOpen() && platform::OpenWindows().size() == 1;
+      platform::Runtime::Quit(5);
+    });
+  });
+
+  const testsupport::LoopDeadline deadline("the plain entry's action and the quit after it");
+  EXPECT_EQ(platform::Runtime::RunEventLoop(), 5);
+  EXPECT_TRUE(stillRunning);
+  EXPECT_TRUE(windowOpen);
   EXPECT_EQ(plain.Text(), "&Plain");
+  window->Close();
 }

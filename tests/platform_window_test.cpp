@@ -387,7 +387,7 @@ TEST_F(WindowTest, ProgressMeterShowsItsBusyStateOnlyWhileBusyAndShown) {
   meter.SetIndeterminate(true);
   EXPECT_TRUE(ui::ShowsBusy(meter));
   const std::string before = ui::RenderedImage(meter);
-  EXPECT_TRUE(ui::WaitFor([&] { return ui::RenderedImage(meter) != before; }, 20000)) << "the block moves";
+  EXPECT_TRUE(ui::WaitFor([&] { return ui::RenderedImage(meter) != before; }, "the busy block to move"));
   meter.SetProperty("Visible", false);
   EXPECT_FALSE(ui::ShowsBusy(meter));
   meter.SetProperty("Visible", true);

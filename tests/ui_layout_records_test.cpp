@@ -1,6 +1,7 @@
 // The byte form of every layout record, written out here value by value and encoded by a
 // small encoder of this file's own, against what the layout code produces: the window's
-// record and the records of all 40 controls, in creation order.
+// record and the records of all 40 controls, in creation order, each also read back with the
+// types its control declares.
 
 #include <gtest/gtest.h>
 
@@ -44,12 +45,6 @@ Entry Byte(const char* name, uint8_t value) { return {name, std::string(1, stati
 Entry Single(const char* name, float value) { return {name, LittleEndian(std::bit_cast<uint32_t>(value), 4)}; }
 Entry Double(const char* name, double value) { return {name, LittleEndian(std::bit_cast<uint64_t>(value), 8)}; }
 Entry Text(const char* name, const std::string& value) { return {name, LittleEndian(value.size(), 4) + value, true}; }
-
-std::string Encoded(const Record& record) {
-  std::string bytes;
-  for (const Entry& entry : record) bytes += entry.Bytes();
-  return bytes;
-}
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
@@ -108,13 +103,28 @@ const layout::ControlRow* RowNamed(const std::string& name) {
   return nullptr;
 }
 
-void ExpectControlRecord(const std::string& name, const Record& expected) {
+platform::Control* ControlNamed(const platform::AppWindow& window, const std::string& name) {
+  for (int64_t i = 0; i < window.ControlCount(); ++i) {
+    if (window.ControlAt(i)->Name() == name) return window.ControlAt(i).get();
+  }
+  return nullptr;
+}
+
+// The record as bytes, and read back with the types that the built control declares for its
+// properties: each value is read at its own width, so encoding what was read gives the same
+// bytes.
+void ExpectControlRecord(const platform::AppWindow& built, const std::string& name, const Record& expected) {
   const layout::ControlRow* row = RowNamed(name);
-  if (row == nullptr) {
-    ADD_FAILURE() << "no control row named " << name;
+  platform::Control* control = ControlNamed(built, name);
+  if (row == nullptr || control == nullptr) {
+    ADD_FAILURE() << "no control row or built control named " << name;
     return;
   }
-  ExpectRecord(name, expected, layout::RecordOf(*row).Bytes());
+  const platform::PropertyRecord record = layout::RecordOf(*row);
+  ExpectRecord(name, expected, record.Bytes());
+  const auto decoded = record.Decode([control](const std::string& property) { return control->DeclaredType(property); });
+  EXPECT_EQ(decoded.size(), expected.size()) << name;
+  EXPECT_EQ(platform::PropertyRecord::Encode(decoded).Bytes(), record.Bytes()) << name << " read back by declared type";
 }
 
 Record Then(Record head, std::initializer_list<Entry> tail) {
@@ -313,7 +323,9 @@ Record ExpectedRecord(const ProgressBar& c) {
 
 template <class Row, size_t N>
 void ExpectControlRecords(const Row (&rows)[N]) {
-  for (const Row& row : rows) ExpectControlRecord(row.at.name, ExpectedRecord(row));
+  auto built = std::make_shared<class winMain>();
+  built->CreateControls();
+  for (const Row& row : rows) ExpectControlRecord(*built, row.at.name, ExpectedRecord(row));
 }
 
 // ---- Tests ----
@@ -352,30 +364,6 @@ TEST(LayoutRecords, TextFieldRecords) { ExpectControlRecords(kFields); }
 TEST(LayoutRecords, CheckBoxRecords) { ExpectControlRecords(kCheckBoxes); }
 TEST(LayoutRecords, LabelRecords) { ExpectControlRecords(kLabels); }
 TEST(LayoutRecords, ProgressBarRecord) { ExpectControlRecords(kProgressBars); }
-
-// The lengths of the second batch's records, as known in advance: both the records written
-// out above and the code's records have them.
-TEST(LayoutRecords, SecondBatchRecordLengths) {
-  const auto expectedOf = [](const std::string& name) -> Record {
-    for (const Button& c : kButtons) if (name == c.at.name) return ExpectedRecord(c);
-    for (const ProgressBar& c : kProgressBars) if (name == c.at.name) return ExpectedRecord(c);
-    for (const CheckBox& c : kCheckBoxes) if (name == c.at.name) return ExpectedRecord(c);
-    for (const Label& c : kLabels) if (name == c.at.name) return ExpectedRecord(c);
-    return {};
-  };
-  const std::pair<const char*, size_t> lengths[] = {
-      {"lblMidsValue", 371},          {"lblTrebleValue", 373},         {"lblCompressionValue", 384},
-      {"lblOutputCeilingValue", 380}, {"btnMasterSong", 374},          {"prgMastering", 403},
-      {"lblStatus", 367},             {"lblInaudibleThreshold", 429},  {"lblInaudibleThresholdValue", 424},
-      {"chkRemoveInaudibleAudio", 440},
-  };
-  for (const auto& [name, length] : lengths) {
-    EXPECT_EQ(Encoded(expectedOf(name)).size(), length) << name << " as written out here";
-    const layout::ControlRow* row = RowNamed(name);
-    ASSERT_NE(row, nullptr) << name;
-    EXPECT_EQ(layout::RecordOf(*row).Length(), length) << name;
-  }
-}
 
 // The place of every control, from the tables above, in creation order of the kinds.
 std::vector<At> AllPlacements() {

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <variant>
@@ -76,6 +79,56 @@ TEST_F(LayoutTest, WindowFrameIsAFixedSizeTitledWindow) {
   EXPECT_FALSE(bar.fullScreenButton);
   EXPECT_FALSE(bar.resizeable);
   EXPECT_EQ(ui::PixelAt(*window, 730, 5) & 0xFFFFFF, 0xFFFFFFu) << "the background is white";
+}
+
+// Tab moves the keyboard focus by TabIndex among the controls of each parent; the sliders
+// follow at their frame's place. Disabled fields, labels, frames and the meter take no focus.
+TEST_F(LayoutTest, TabVisitsTheControlsInTheirTabIndexOrder) {
+  const auto focusedName = [&]() -> std::string {
+    for (int64_t i = 0; i < window->ControlCount(); ++i) {
+      auto* control = dynamic_cast<VisualControl*>(window->ControlAt(i).get());
+      if (control && &ui::WidgetOf(*control) == QApplication::focusWidget()) return control->Name();
+    }
+    return "(no control)";
+  };
+  ui::Focus(window->btnMasterSong());
+  std::vector<std::string> visited = {focusedName()};
+  for (int presses = 0; presses < 30 && (visited.size() == 1 || visited.back() != visited.front()); ++presses) {
+    ui::PressKey(*window, Qt::Key_Tab);
+    visited.push_back(focusedName());
+  }
+  EXPECT_EQ(visited, (std::vector<std::string>{
+                         "btnMasterSong", "sldInaudibleThreshold", "sldTrimThreshold", "sldClickSensitivity",
+                         "sldNoiseGate", "sldBass", "sldMids", "sldTreble", "sldCompression", "sldOutputCeiling",
+                         "chkRemoveInaudibleAudio", "btnLoadSong", "btnSaveAs", "chkRemoveClicks", "chkTrimDeadSpace",
+                         "chkNormalize", "btnMasterSong"}));
+}
+
+// The widgets show what the records give: bold 14-pixel captions on the two frames and the
+// three buttons, regular text on every other control that shows text, and the four tooltips.
+TEST_F(LayoutTest, WidgetsShowTheirFontsAndTooltips) {
+  const std::set<std::string> bold = {"GroupBox1", "GroupBox2", "btnLoadSong", "btnSaveAs", "btnMasterSong"};
+  const std::set<std::string> withoutText = {"sldInaudibleThreshold", "sldTrimThreshold", "sldClickSensitivity",
+                                             "sldNoiseGate", "sldBass", "sldMids", "sldTreble", "sldCompression",
+                                             "sldOutputCeiling", "prgMastering"};
+  const std::map<std::string, std::string> tooltips = {
+      {"sldInaudibleThreshold", "Audio below this level for at least 0.5 seconds is removed."},
+      {"chkRemoveInaudibleAudio", "Removes sustained near-silence within the song."},
+      {"lblInaudibleThreshold", "The level used to identify inaudible audio."},
+      {"lblInaudibleThresholdValue", "The current inaudible-audio threshold."},
+  };
+  ASSERT_EQ(window->ControlCount(), 40);
+  for (int64_t i = 0; i < window->ControlCount(); ++i) {
+    auto& control = dynamic_cast<VisualControl&>(*window->ControlAt(i));
+    const std::string name = control.Name();
+    const QWidget& widget = ui::WidgetOf(control);
+    EXPECT_EQ(widget.toolTip().toStdString(), tooltips.count(name) ? tooltips.at(name) : "") << name;
+    if (withoutText.count(name)) continue;
+    EXPECT_EQ(widget.font().bold(), bold.count(name) == 1) << name;
+    if (bold.count(name)) {
+      EXPECT_EQ(widget.font().pixelSize(), 14) << name;
+    }
+  }
 }
 
 struct AccessorCase {

@@ -31,7 +31,7 @@ class MasteringRunTest : public MainWindowTest {
   void MasterAndWait() {
     const size_t shown = messages.size();
     ui::Click(window->btnMasterSong());
-    ASSERT_TRUE(WaitFor([&] { return messages.size() > shown; }));
+    ASSERT_TRUE(WaitFor([&] { return messages.size() > shown; }, "the box at the end of the run"));
   }
 
   void ExpectIdleAfterFailure(const std::string& message) {
@@ -69,7 +69,7 @@ TEST_F(MasteringRunTest, MastersASongWhileTheWindowStaysLive) {
   ui::Focus(window->sldBass());
   ui::PressKey(*window, Qt::Key_Right);
   EXPECT_EQ(window->lblBassValue().Text(), "+1.6 dB");
-  ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }));
+  ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }, "the box at the end of the run"));
 
   EXPECT_EQ(messages, std::vector<std::string>{"Mastered file saved successfully."});
   EXPECT_EQ(window->prgMastering().Value(), 100);
@@ -82,7 +82,7 @@ TEST_F(MasteringRunTest, MastersASongWhileTheWindowStaysLive) {
   ASSERT_TRUE(fs::exists(destination));
   EXPECT_LT(testsupport::DurationSeconds(destination), testsupport::DurationSeconds(song) - 0.5);
   EXPECT_LE(testsupport::PeakDB(destination), -4.0 + 0.1);
-  EXPECT_FALSE(fs::exists(folder / "PWNED"));
+  EXPECT_FALSE(testsupport::HostileMarkerExists(folder));
 
   // The run took the bass of its start; the move during it reaches the next run.
   EXPECT_NE(command.find("bass=g=1.5:"), std::string::npos);
@@ -98,11 +98,17 @@ TEST_F(MasteringRunTest, ReportsWhatFFmpegSaysWhenItFails) {
   std::ofstream(notAudio) << "this is plain text, not a WAV file\n";
   winMainTestPeer::LoadInputFile(*window, notAudio.string());
   MasterAndWait();
+  // The bundled ffmpeg's own words, in full; its first line names the input's address in
+  // memory, which differs from run to run.
   const std::string& shown = messages.back();
-  ASSERT_EQ(shown.rfind("Could not master this file.\n\n", 0), 0u) << shown;
-  EXPECT_GT(shown.size(), std::string("Could not master this file.\n\n").size());
-  EXPECT_EQ(shown.substr(29), winMainTestPeer::Output(*window));
-  EXPECT_EQ(shown.find("exit code"), std::string::npos) << "ffmpeg's own text, not the fallback";
+  const std::string head = "Could not master this file.\n\n[in#0 @ 0x";
+  ASSERT_EQ(shown.substr(0, head.size()), head) << shown;
+  const size_t addressEnd = shown.find("] ", head.size());
+  ASSERT_NE(addressEnd, std::string::npos) << shown;
+  EXPECT_EQ(shown.find_first_not_of("0123456789abcdef", head.size()), addressEnd) << shown;
+  EXPECT_EQ(shown.substr(addressEnd), "] Error opening input: Invalid data found when processing input\n"
+                                      "Error opening input file " + notAudio.string() + ".\n"
+                                      "Error opening input files: Invalid data found when processing input\n");
   ExpectIdleAfterFailure(shown);
 }
 
@@ -119,8 +125,8 @@ TEST_F(MasteringRunTest, AKilledFFmpegIsAFailure) {
   winMainTestPeer::LoadInputFile(*window, (scratch.Path() / "Song.wav").string());
   testsupport::InstallFakeFFmpeg(scratch.Path(), "kill -9 $$\n");
   MasterAndWait();
-  ExpectIdleAfterFailure("Could not master this file.\n\n" + winMainTestPeer::Output(*window));
-  EXPECT_FALSE(winMainTestPeer::Output(*window).empty()) << "the shell reports the kill";
+  // The shell's report of the kill is all the output there is.
+  ExpectIdleAfterFailure("Could not master this file.\n\nKilled\n");
 }
 
 TEST_F(MasteringRunTest, AShellThatCannotStartEndsTheRunAsAFailure) {
@@ -161,7 +167,7 @@ TEST_F(MasteringRunTest, AssistiveTechnologyHearsTheMeterBusyThenFullOrEmpty) {
     ASSERT_TRUE(window->prgMastering().Indeterminate());
     EXPECT_EQ(meter->valueInterface()->minimumValue().toInt(), 0);
     EXPECT_EQ(meter->valueInterface()->maximumValue().toInt(), 0) << "busy, as the toolkit's busy bar reads";
-    ASSERT_TRUE(WaitFor([&] { return messages.size() > shown; })) << "the run's report";
+    ASSERT_TRUE(WaitFor([&] { return messages.size() > shown; }, "the run's report"));
     EXPECT_EQ(meter->valueInterface()->minimumValue().toInt(), 0);
     EXPECT_EQ(meter->valueInterface()->maximumValue().toInt(), 100);
     EXPECT_EQ(meter->valueInterface()->currentValue().toInt(), after);
@@ -178,7 +184,7 @@ TEST_F(MasteringRunTest, SavedNamesTheFileTheRunWrote) {
   ui::Click(window->btnMasterSong());
   saveAnswer = platform::FileItem::FromNativePath((scratch.Path() / "later.wav").string());
   window->btnSaveAs().Press();
-  ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }));
+  ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }, "the box at the end of the run"));
   EXPECT_EQ(window->txtOutputPath().Text(), (scratch.Path() / "later.wav").string());
   EXPECT_EQ(window->lblStatus().Text(), "Saved: " + written);
   EXPECT_EQ(winMainTestPeer::Output(*window), "working\n");
@@ -331,7 +337,7 @@ TEST_F(MasteringRunTest, EachRunOfTwoInARowReportsOnlyItsOwnOutcome) {
       EXPECT_EQ(window->prgMastering().Value(), 0);
       EXPECT_TRUE(window->prgMastering().Indeterminate());
       EXPECT_EQ(window->lblStatus().Text(), "Mastering audio...");
-      ASSERT_TRUE(WaitFor([&] { return messages.size() > shown; }));
+      ASSERT_TRUE(WaitFor([&] { return messages.size() > shown; }, "the box at the end of the run"));
       EXPECT_EQ(messages.back(), run.message);
       EXPECT_EQ(window->prgMastering().Value(), run.meterAfter);
     }
@@ -358,24 +364,24 @@ TEST_F(MasteringRunTest, ARefusedStartKeepsTheLastRunsOutput) {
 TEST_F(MasteringRunTest, OutputAfterALoadDuringTheRunSetsTheStatusBack) {
   testsupport::ScratchFolder scratch("during");
   const fs::path go = scratch.Path() / "go", end = scratch.Path() / "end";
-  testsupport::InstallFakeFFmpeg(scratch.Path(), "echo first\nwhile [ ! -e '" + go.string() + "' ]; do sleep 0.02; done\n"
-                                                 "echo second\nwhile [ ! -e '" + end.string() + "' ]; do sleep 0.02; done\n");
+  testsupport::InstallFakeFFmpeg(scratch.Path(), "echo first\n" + testsupport::ShellWaitUntilExists(go) + "echo second\n" +
+                                                     testsupport::ShellWaitUntilExists(end));
   winMainTestPeer::LoadInputFile(*window, (scratch.Path() / "First.wav").string());
   const std::string firstDestination = window->txtOutputPath().Text();
   ui::Click(window->btnMasterSong());
-  ASSERT_TRUE(WaitFor([&] { return winMainTestPeer::Output(*window) == "first\n"; }));
+  ASSERT_TRUE(WaitFor([&] { return winMainTestPeer::Output(*window) == "first\n"; }, "the run's first output"));
 
   winMainTestPeer::LoadInputFile(*window, (scratch.Path() / "Second.wav").string());
   EXPECT_EQ(window->txtInputPath().Text(), (scratch.Path() / "Second.wav").string());
   EXPECT_EQ(window->lblStatus().Text(), "Ready to master.");
   std::ofstream(go).put('x');
-  ASSERT_TRUE(WaitFor([&] { return winMainTestPeer::Output(*window) == "first\nsecond\n"; }));
+  ASSERT_TRUE(WaitFor([&] { return winMainTestPeer::Output(*window) == "first\nsecond\n"; }, "the run's second output"));
   EXPECT_EQ(window->lblStatus().Text(), "Mastering audio...");
   EXPECT_FALSE(window->btnMasterSong().Enabled());
   EXPECT_TRUE(window->prgMastering().Indeterminate());
 
   std::ofstream(end).put('x');
-  ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }));
+  ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }, "the box at the end of the run"));
   EXPECT_EQ(messages, std::vector<std::string>{"Mastered file saved successfully."});
   EXPECT_EQ(window->lblStatus().Text(), "Saved: " + firstDestination);
 }

@@ -13,6 +13,7 @@
 #include <array>
 #include <climits>
 #include <memory>
+#include <vector>
 
 #include "platform/Errors.h"
 #include "platform/Runtime.h"
@@ -77,6 +78,12 @@ void KillCommand(QProcess& process) {
 
 int64_t ExitCodeOf(const QProcess& process) {
   return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : CommandShell::kNotRun;
+}
+
+// Never destroyed: what it holds stays reachable until the process has ended.
+std::vector<QProcess*>& RunsLeftToFinish() {
+  static auto* runs = new std::vector<QProcess*>;
+  return *runs;
 }
 
 int WaitLimit(int64_t timeOut) { return timeOut > 0 ? static_cast<int>(std::min<int64_t>(timeOut, INT_MAX)) : -1; }
@@ -187,11 +194,15 @@ CommandShell::CommandShell() : impl_(std::make_unique<Impl>(*this)) {}
 
 // A command still running when its shell is dropped is left to finish on its own: its
 // process object is kept (destroying it would kill /bin/sh), its output is drained so the
-// command never blocks on a full pipe, and it deletes itself when the command ends.
+// command never blocks on a full pipe, and it deletes itself when the command ends. Until
+// then it stands in the list of runs left to finish, which lasts for the process, so that a
+// run still going when the process ends is held, not lost.
 CommandShell::~CommandShell() {
   QProcess* orphan = impl_->process;
   if (!orphan) return;
   orphan->disconnect();
+  RunsLeftToFinish().push_back(orphan);
+  QObject::connect(orphan, &QObject::destroyed, [orphan] { std::erase(RunsLeftToFinish(), orphan); });
   QObject::connect(orphan, &QProcess::readyReadStandardOutput, orphan, [orphan] { orphan->readAll(); });
   QObject::connect(orphan, &QProcess::finished, orphan, &QObject::deleteLater);
   if (orphan->state() == QProcess::NotRunning) orphan->deleteLater();

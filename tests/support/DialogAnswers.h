@@ -18,9 +18,10 @@ struct ShownDialog {
   bool ownedByMainWindow = false;  // its parent is the frame of the first open window
 };
 
-// Once the next modal dialog shows, it is described to inspect and then answered: a message
-// by a click on its OK button, a file dialog by choosing chosenPath, or by Cancel when that
-// is empty.
+// Once the next modal dialog shows, it is described to inspect and then answered, again and
+// again until it has closed: a message by a click on its OK button, a file dialog by choosing
+// chosenPath, or by Cancel when that is empty. A dialog that does not show, or does not close,
+// within the deadline fails the test; one still open is then closed without an answer.
 void AnswerNextDialog(std::function<void(const ShownDialog&)> inspect, const std::string& chosenPath = "");
 
 }  // namespace ui

@@ -14,6 +14,9 @@
 #include <limits>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/Seams.h"
 #include "platform/ResourceFolder.h"
@@ -104,14 +107,34 @@ std::string HostileFolderName() {
          "` back\\slash $HOME; a&b|c *";
 }
 
+namespace {
+
+bool RemoveIfThere(const fs::path& marker) {
+  std::error_code ignored;
+  return fs::remove(marker, ignored);
+}
+
+class MarkerRemoval : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { RemoveIfThere(fs::current_path() / kHostileMarker); }
+  void OnTestEnd(const ::testing::TestInfo&) override { RemoveIfThere(fs::current_path() / kHostileMarker); }
+};
+
+}  // namespace
+
 bool HostileMarkerExists(const fs::path& root) {
+  bool found = RemoveIfThere(fs::current_path() / kHostileMarker);
+  std::vector<fs::path> markers;
   std::error_code error;
-  if (fs::exists(fs::current_path() / kHostileMarker, error)) return true;
   for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
        it.increment(error)) {
-    if (it->path().filename() == kHostileMarker) return true;
+    if (it->path().filename() == kHostileMarker) markers.push_back(it->path());
   }
-  return false;
+  for (const fs::path& marker : markers) found = RemoveIfThere(marker) || found;
+  return found;
+}
+
+void RemoveHostileMarkerAroundEachTest() {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new MarkerRemoval);
 }
 
 std::string FFmpegPath() {
@@ -213,6 +236,10 @@ fs::path InstallFakeFFmpeg(const fs::path& resourcesFolder, const std::string& s
   MakeExecutable(fake);
   platform::seams::SetResourceFolder(resourcesFolder.string());
   return fake;
+}
+
+std::string ShellWaitUntilExists(const fs::path& file) {
+  return "waited=0; while [ ! -e " + ShellWord(file) + " ] && [ $waited -lt 500 ]; do sleep 0.02; waited=$((waited + 1)); done\n";
 }
 
 std::string RunShell(const std::string& command, int* exitCode) {

@@ -34,8 +34,12 @@ class ScratchFolder {
 // a file named kHostileMarker in the shell's working folder if a shell ever ran them.
 std::string HostileFolderName();
 inline constexpr const char* kHostileMarker = "PWNED";
-// Whether a marker file lies in the current folder or anywhere under root.
+// Whether a marker file lies in the current folder or anywhere under root. Every marker found
+// is removed, so that the next check starts without it.
 bool HostileMarkerExists(const std::filesystem::path& root);
+// Removes a marker from the current folder when each test starts and when it ends, so that one
+// test's injection never shows in another's check. Installed once, before the tests run.
+void RemoveHostileMarkerAroundEachTest();
 
 // The machine's ffmpeg and ffprobe, found when the project was configured: they make and
 // measure the tests' songs.
@@ -74,6 +78,10 @@ std::filesystem::path InstallBundledFFmpeg(const std::filesystem::path& resource
 // Writes an executable shell script as folder/FFmpeg-macOS-Intel/ffmpeg (a stand-in ffmpeg)
 // and points the resources there. "#!/bin/sh" is put in front unless the script starts with "#!".
 std::filesystem::path InstallFakeFFmpeg(const std::filesystem::path& resourcesFolder, const std::string& script);
+
+// Shell lines for a stand-in ffmpeg that waits until the file exists: a test creates it to
+// let the run go on. The wait gives up after 10 s, so that no run outlives a failed test.
+std::string ShellWaitUntilExists(const std::filesystem::path& file);
 
 // Runs a command through /bin/sh and returns what it printed on standard output.
 std::string RunShell(const std::string& command, int* exitCode = nullptr);

@@ -150,8 +150,10 @@ void ClickTrack(ValueSlider& slider, double fraction) {
   QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, HandleCentreAt(widget, fraction));
 }
 
-bool WaitFor(const std::function<bool()>& condition, int safetyLimitMs) {
-  return QTest::qWaitFor(condition, safetyLimitMs);
+::testing::AssertionResult WaitFor(const std::function<bool()>& condition, const std::string& waitedFor,
+                                   std::chrono::milliseconds deadline) {
+  if (QTest::qWaitFor(condition, static_cast<int>(deadline.count()))) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "Waited " << deadline.count() << " ms for " << waitedFor << ".";
 }
 
 void ProcessEvents() {

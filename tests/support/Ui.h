@@ -2,12 +2,17 @@
 // Drives the real windows and controls as a user would, with Qt Test, and reads back what
 // they show.
 
+#include <gtest/gtest.h>
+
 #include <QWidget>
 #include <Qt>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "tests/support/Deadlines.h"
 
 namespace platform {
 class AppWindow;
@@ -37,8 +42,10 @@ void DragSlider(platform::ValueSlider& slider, double toFraction, int moves);
 // A click into the slider's track at that fraction of its range.
 void ClickTrack(platform::ValueSlider& slider, double fraction);
 
-// Runs the event loop until the condition holds (true) or the safety limit passes (false).
-bool WaitFor(const std::function<bool()>& condition, int safetyLimitMs = 120000);
+// Runs the event loop until the condition holds. When the deadline passes first, the result
+// is a failure that says what was waited for.
+[[nodiscard]] ::testing::AssertionResult WaitFor(const std::function<bool()>& condition, const std::string& waitedFor,
+                                                 std::chrono::milliseconds deadline = testsupport::kDeadline);
 void ProcessEvents();
 // Runs the action from the event loop the next time it runs, e.g. once the application's own
 // event loop has started.
