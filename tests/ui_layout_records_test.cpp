@@ -103,19 +103,12 @@ const layout::ControlRow* RowNamed(const std::string& name) {
   return nullptr;
 }
 
-platform::Control* ControlNamed(const platform::AppWindow& window, const std::string& name) {
-  for (int64_t i = 0; i < window.ControlCount(); ++i) {
-    if (window.ControlAt(i)->Name() == name) return window.ControlAt(i).get();
-  }
-  return nullptr;
-}
-
 // The record as bytes, and read back with the types that the built control declares for its
 // properties: each value is read at its own width, so encoding what was read gives the same
 // bytes.
 void ExpectControlRecord(const platform::AppWindow& built, const std::string& name, const Record& expected) {
   const layout::ControlRow* row = RowNamed(name);
-  platform::Control* control = ControlNamed(built, name);
+  const std::shared_ptr<platform::Control> control = built.ControlByName(name);
   if (row == nullptr || control == nullptr) {
     ADD_FAILURE() << "no control row or built control named " << name;
     return;
