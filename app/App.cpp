@@ -11,6 +11,6 @@ std::shared_ptr<class App> App() {
   const std::shared_ptr<platform::AppBase> application = platform::Application();
   if (!application) return nullptr;
   std::shared_ptr<class App> app = std::dynamic_pointer_cast<class App>(application);
-  if (!app) throw platform::IllegalCastException("The application object is not an App.");
+  if (!app) throw platform::CastError("The application object is not an App.");
   return app;
 }

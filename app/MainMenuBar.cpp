@@ -69,7 +69,7 @@ void BuildMenu(platform::MenuEntry& bar, const MenuTable& table) {
     std::shared_ptr<platform::MenuEntry> item = NewEntry(row.kind);
     Apply(*item, row);
     std::shared_ptr<platform::MenuEntry> found = bar.Child(table.menu.name);
-    if (!found) throw platform::NilObjectException(std::string("The menu ") + table.menu.name + " is not on the menu bar.");
+    if (!found) throw platform::NilObjectError(std::string("The menu ") + table.menu.name + " is not on the menu bar.");
     found->AddMenu(std::move(item));
   }
 }

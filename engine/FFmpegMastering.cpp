@@ -137,7 +137,7 @@ FileItemPtr BundledExecutable(const std::string& name) {
     const FileItemPtr folder = platform::ResourceFolder::Item("FFmpeg-macOS-Intel");
     if (!folder) return nullptr;
     return folder->Child(name);
-  } catch (const platform::RuntimeException&) {
+  } catch (const platform::RunTimeError&) {
     return nullptr;
   }
 }
@@ -154,7 +154,7 @@ bool SetExecutablePermission(const FileItemPtr& item) {
     if (item->IsWriteable()) return RunSynchronously("/bin/chmod +x " + item->ShellPath()) == 0;
     platform::LogDebugLine("File is on a read-only filesystem and not executable: " + item->NativePath());
     return false;
-  } catch (const platform::RuntimeException& error) {
+  } catch (const platform::RunTimeError& error) {
     platform::LogDebugLine("Unable to set FFmpeg execute permission: " + error.Message());
     return false;
   }

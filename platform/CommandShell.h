@@ -27,7 +27,7 @@ class CommandShell : public std::enable_shared_from_this<CommandShell> {
   CommandShell(const CommandShell&) = delete;
   CommandShell& operator=(const CommandShell&) = delete;
 
-  // A mode other than 0 or 1 raises RuntimeException.
+  // A mode other than 0 or 1 raises RunTimeError.
   void SetExecuteMode(int64_t mode);
   int64_t ExecuteMode() const;
   // Milliseconds; -1 (the default), or any value up to 0, means no time-out. A command that
@@ -36,10 +36,10 @@ class CommandShell : public std::enable_shared_from_this<CommandShell> {
   int64_t TimeOut() const;
 
   // Mode 0: returns when the command has ended; a shell that cannot be started raises
-  // RuntimeException. Mode 1: returns at once; DataAvailable and Completed follow on the
+  // RunTimeError. Mode 1: returns at once; DataAvailable and Completed follow on the
   // user-interface thread, all output before Completed. A failed start completes with kNotRun.
   // Mode 0 raises no events; mode 1 off the user-interface thread raises
-  // ThreadAccessException. Executing while a command still runs raises RuntimeException;
+  // ThreadAccessError. Executing while a command still runs raises RunTimeError;
   // output of an earlier command that was not read is dropped.
   void Execute(const std::string& command);
 

@@ -189,12 +189,12 @@ class ProgressMeter : public VisualControl {
   bool indeterminate_ = false;
 };
 
-// The checked conversion of a control to a kind: IllegalCastException for another kind.
+// The checked conversion of a control to a kind: CastError for another kind.
 template <class Kind>
 std::shared_ptr<Kind> CastControl(const std::shared_ptr<Control>& control) {
   if (!control) return nullptr;
   auto typed = std::dynamic_pointer_cast<Kind>(control);
-  if (!typed) throw IllegalCastException("The control " + control->Name() + " is a " + control->KindName() + ".");
+  if (!typed) throw CastError("The control " + control->Name() + " is a " + control->KindName() + ".");
   return typed;
 }
 

@@ -14,7 +14,7 @@ class DropPayload {
 
   void MoveFirst() { current_ = 0; }
   bool FileItemAvailable() const { return current_ < items_.size() && items_[current_] != nullptr; }
-  FileItemPtr FolderItem() const { return current_ < items_.size() ? items_[current_] : nullptr; }
+  FileItemPtr CurrentItem() const { return current_ < items_.size() ? items_[current_] : nullptr; }
   // Makes the next item current; false when there is none.
   bool NextItem() {
     if (current_ + 1 >= items_.size()) return false;

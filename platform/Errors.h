@@ -1,6 +1,6 @@
 #pragma once
 // Run-time error kinds of the framework layer. Every error the layer raises derives from
-// RuntimeException and carries a message.
+// RunTimeError and carries a message.
 
 #include <memory>
 #include <stdexcept>
@@ -8,48 +8,48 @@
 
 namespace platform {
 
-class RuntimeException : public std::runtime_error {
+class RunTimeError : public std::runtime_error {
  public:
-  explicit RuntimeException(const std::string& message) : std::runtime_error(message) {}
+  explicit RunTimeError(const std::string& message) : std::runtime_error(message) {}
   std::string Message() const { return what(); }
   // The kind's name, as shown by the unhandled-exception handler.
-  virtual const char* KindName() const { return "RuntimeException"; }
+  virtual const char* KindName() const { return "RunTimeError"; }
 };
 
-class NilObjectException : public RuntimeException {
+class NilObjectError : public RunTimeError {
  public:
-  explicit NilObjectException(const std::string& message = "An object was nothing where one is needed.")
-      : RuntimeException(message) {}
-  const char* KindName() const override { return "NilObjectException"; }
+  explicit NilObjectError(const std::string& message = "An object was nothing where one is needed.")
+      : RunTimeError(message) {}
+  const char* KindName() const override { return "NilObjectError"; }
 };
 
-class IllegalCastException : public RuntimeException {
+class CastError : public RunTimeError {
  public:
-  explicit IllegalCastException(const std::string& message) : RuntimeException(message) {}
-  const char* KindName() const override { return "IllegalCastException"; }
+  explicit CastError(const std::string& message) : RunTimeError(message) {}
+  const char* KindName() const override { return "CastError"; }
 };
 
-class ThreadAccessException : public RuntimeException {
+class ThreadAccessError : public RunTimeError {
  public:
-  explicit ThreadAccessException(const std::string& message = "A user-interface object was used off the user-interface thread.")
-      : RuntimeException(message) {}
-  const char* KindName() const override { return "ThreadAccessException"; }
+  explicit ThreadAccessError(const std::string& message = "A user-interface object was used off the user-interface thread.")
+      : RunTimeError(message) {}
+  const char* KindName() const override { return "ThreadAccessError"; }
 };
 
-class IOException : public RuntimeException {
+class FileError : public RunTimeError {
  public:
-  explicit IOException(const std::string& message) : RuntimeException(message) {}
-  const char* KindName() const override { return "IOException"; }
+  explicit FileError(const std::string& message) : RunTimeError(message) {}
+  const char* KindName() const override { return "FileError"; }
 };
 
 // Dereferences a shared reference, raising the nil-object error when it holds nothing.
 template <class T>
 T& Deref(const std::shared_ptr<T>& object) {
-  if (!object) throw NilObjectException();
+  if (!object) throw NilObjectError();
   return *object;
 }
 
-// Raises ThreadAccessException unless called on the user-interface thread (the thread of
+// Raises ThreadAccessError unless called on the user-interface thread (the thread of
 // the application instance; before there is one, nothing is checked).
 void RequireUiThread();
 

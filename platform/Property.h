@@ -36,7 +36,7 @@ class PropertyRecord {
   const std::string& Bytes() const { return bytes_; }
   size_t Length() const { return bytes_.size(); }
   // Reads the entries back, each value's width given by the declared type of its name.
-  // A malformed record (unknown name, value past the end) raises RuntimeException.
+  // A malformed record (unknown name, value past the end) raises RunTimeError.
   std::vector<PropertyEntry> Decode(const TypeLookup& typeOf) const;
 
  private:
@@ -73,7 +73,7 @@ class PropertyHolder {
   virtual ~PropertyHolder() = default;
 
   // Sets a property by name. An unknown name, or a value of another type than the
-  // property's, raises RuntimeException; off the user-interface thread, ThreadAccessException.
+  // property's, raises RunTimeError; off the user-interface thread, ThreadAccessError.
   void SetProperty(const std::string& name, const PropertyValue& value);
   PropertyValue Property(const std::string& name) const;
   std::optional<PropertyType> DeclaredType(const std::string& name) const;

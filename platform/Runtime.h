@@ -10,7 +10,7 @@
 
 namespace platform {
 
-class RuntimeException;
+class RunTimeError;
 
 namespace Runtime {
 

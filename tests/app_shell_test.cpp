@@ -167,7 +167,7 @@ class RecordingBar : public MainMenuBar {
   std::shared_ptr<MenuEntry> Child(const std::string& name) const override {
     std::shared_ptr<MenuEntry> menu = name == lost ? nullptr : MainMenuBar::Child(name);
     steps.push_back("child " + name + " holding " + std::to_string(menu ? menu->Count() : 0));
-    if (name == failing) throw platform::IOException("the lookup failed");
+    if (name == failing) throw platform::FileError("the lookup failed");
     return menu;
   }
   std::string lost, failing;
@@ -214,7 +214,7 @@ TEST_F(MenuBarTest, AFailedBuildKeepsNothingAndTheNextCallBuildsACompleteBar) {
   std::thread([&] {
     try {
       MainMenuBar();
-    } catch (const platform::ThreadAccessException&) {
+    } catch (const platform::ThreadAccessError&) {
       raised = true;
     }
   }).join();
@@ -230,7 +230,7 @@ TEST_F(MenuBarTest, AFailedBuildKeepsNothingAndTheNextCallBuildsACompleteBar) {
 TEST_F(MenuBarTest, AnErrorPartWayStopsTheBuildWhereItStands) {
   auto bar = std::make_shared<RecordingBar>();
   bar->failing = "HelpMenu";
-  EXPECT_THROW(bar->Constructor(), platform::IOException);
+  EXPECT_THROW(bar->Constructor(), platform::FileError);
   ASSERT_EQ(bar->Count(), 3u);
   EXPECT_EQ(bar->Item(0)->Count(), 1u);
   EXPECT_EQ(bar->Item(1)->Count(), 8u);
@@ -240,7 +240,7 @@ TEST_F(MenuBarTest, AnErrorPartWayStopsTheBuildWhereItStands) {
 TEST_F(MenuBarTest, AMenuThatCannotBeFoundAgainRaisesTheNilObjectErrorAndStopsTheBuild) {
   auto bar = std::make_shared<RecordingBar>();
   bar->lost = "EditMenu";
-  EXPECT_THROW(bar->Constructor(), platform::NilObjectException);
+  EXPECT_THROW(bar->Constructor(), platform::NilObjectError);
   ASSERT_EQ(bar->Count(), 2u);          // Help was never built
   EXPECT_EQ(bar->Item(0)->Count(), 1u);  // File is complete
   EXPECT_EQ(bar->Item(1)->Count(), 0u);  // Edit stopped at its first item
@@ -328,7 +328,7 @@ TEST_F(StartupTest, AnExceptionWhileTheMenuBarIsBuiltStopsTheStartUpAfterTheVers
   std::thread([&] { status = Run({}); }).join();
   EXPECT_EQ(status, 1);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].rfind("ThreadAccessException: ", 0), 0u) << messages[0];
+  EXPECT_EQ(messages[0].rfind("ThreadAccessError: ", 0), 0u) << messages[0];
   ASSERT_TRUE(FileTypeGroup1::InputAudio()) << "the application object came before the file type";
   EXPECT_EQ(FileTypeGroup1::InputAudio()->Name(), "All Audio");
   std::shared_ptr<class App> app = App();
@@ -347,7 +347,7 @@ TEST_F(StartupTest, AnExceptionWhileTheMenuBarIsBuiltStopsTheStartUpAfterTheVers
 TEST_F(StartupTest, AnExceptionFromTheUnhandledExceptionHandlerStillEndsThroughTheExitStep) {
   platform::seams::ReplaceMessageBox([this](const std::string& text) {
     messages.push_back(text);
-    throw platform::RuntimeException("handler failed");
+    throw platform::RunTimeError("handler failed");
   });
   int status = -1;
   std::thread([&] { status = Run({}); }).join();
@@ -361,9 +361,9 @@ TEST_F(StartupTest, AnExceptionFromTheUnhandledExceptionHandlerStillEndsThroughT
 TEST_F(StartupTest, AnErrorLeftByTheInitialisersStopsMainBeforeItsFirstStep) {
   RunSystemInitialisers();
   platform::Runtime::Quit(0);  // should the start-up run after all, its event loop ends at once
-  platform::Runtime::RunInitialisers({[] { throw platform::RuntimeException("initialiser failed"); }});
+  platform::Runtime::RunInitialisers({[] { throw platform::RunTimeError("initialiser failed"); }});
   MainRoutine();
-  EXPECT_EQ(messages, std::vector<std::string>{"RuntimeException: initialiser failed"});
+  EXPECT_EQ(messages, std::vector<std::string>{"RunTimeError: initialiser failed"});
   EXPECT_EQ(FileTypeGroup1::InputAudio(), nullptr);
   EXPECT_EQ(MainMenuBar::_implicitInstance, nullptr);
   EXPECT_EQ(platform::ImplicitWindow("winMain.winMain"), nullptr);

@@ -18,7 +18,7 @@ TEST(AppAccessor, NothingWithoutAnApplicationAndACastErrorForAnotherClass) {
   platform::RegisterApplication(nullptr);
   EXPECT_EQ(App(), nullptr);
   platform::RegisterApplication(std::make_shared<OtherApplication>());
-  EXPECT_THROW(App(), platform::IllegalCastException);
+  EXPECT_THROW(App(), platform::CastError);
   platform::RegisterApplication(registered);
 }
 

@@ -257,9 +257,9 @@ TEST(Arguments, PathsAreQuotedForTheShell) {
 
 TEST(Arguments, NothingForAnArgumentRaisesTheNilObjectError) {
   const auto item = FileItem::FromNativePath(kSource);
-  EXPECT_THROW(Arguments(item, item, nullptr), platform::NilObjectException);
-  EXPECT_THROW(Arguments(nullptr, item, WindowDefaults()), platform::NilObjectException);
-  EXPECT_THROW(Arguments(item, nullptr, WindowDefaults()), platform::NilObjectException);
+  EXPECT_THROW(Arguments(item, item, nullptr), platform::NilObjectError);
+  EXPECT_THROW(Arguments(nullptr, item, WindowDefaults()), platform::NilObjectError);
+  EXPECT_THROW(Arguments(item, nullptr, WindowDefaults()), platform::NilObjectError);
 }
 
 TEST(Quote, TheShellReadsTheTextBackByteForByte) {

@@ -186,7 +186,7 @@ TEST_F(BundledFFmpegTest, ShellThatCannotBeCreatedGivesFalseAndOneLogLine) {
   const std::string prefix = "Unable to set FFmpeg execute permission: ";
 
   interceptor = [](const std::string&) -> std::optional<int64_t> {
-    throw platform::RuntimeException("no shell for you");
+    throw platform::RunTimeError("no shell for you");
   };
   EXPECT_FALSE(SetExecutablePermission(item));
   EXPECT_EQ(logEntries, std::vector<std::string>{prefix + "no shell for you"});
@@ -204,7 +204,7 @@ TEST_F(BundledFFmpegTest, WithoutAnApplicationObjectTheNilObjectErrorReachesTheC
   testsupport::InstallBundledFFmpeg(scratch.Path());
   const std::shared_ptr<platform::AppBase> registered = platform::Application();
   platform::RegisterApplication(nullptr);
-  EXPECT_THROW(Executable(), platform::NilObjectException);
+  EXPECT_THROW(Executable(), platform::NilObjectError);
   platform::RegisterApplication(registered);
   EXPECT_TRUE(Executable());
 }

@@ -38,5 +38,5 @@ TEST(SuggestedOutputName, DropsTheExtensionAndANumericTrackPrefix) {
 }
 
 TEST(SuggestedOutputName, NothingRaisesTheNilObjectError) {
-  EXPECT_THROW(SuggestedOutputName(nullptr), platform::NilObjectException);
+  EXPECT_THROW(SuggestedOutputName(nullptr), platform::NilObjectError);
 }

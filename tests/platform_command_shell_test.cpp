@@ -142,7 +142,7 @@ TEST_F(CommandShellTest, SynchronousLargeOutput) {
 TEST_F(CommandShellTest, SynchronousShellThatCannotStartRaises) {
   platform::seams::SetShellProgram("/no/such/shell");
   CommandShellPtr shell = Shell(CommandShell::kSynchronous);
-  EXPECT_THROW(shell->Execute("true"), platform::RuntimeException);
+  EXPECT_THROW(shell->Execute("true"), platform::RunTimeError);
   EXPECT_EQ(shell->ExitCode(), CommandShell::kNotRun);
   EXPECT_FALSE(shell->IsRunning());
 }
@@ -268,16 +268,16 @@ TEST_F(CommandShellTest, WhatAHandlerRaisesGoesToTheUnhandledHandler) {
   platform::seams::ReplaceMessageBox([&](const std::string& text) { unhandled.push_back(text); });
   CommandShellPtr shell = Shell(CommandShell::kAsynchronous);
   bool completed = false;
-  shell->SetDataAvailableHandler([](const CommandShellPtr&) { throw platform::NilObjectException(); });
+  shell->SetDataAvailableHandler([](const CommandShellPtr&) { throw platform::NilObjectError(); });
   shell->SetCompletedHandler([&](const CommandShellPtr&) {
     completed = true;
-    throw platform::IOException("after the run");
+    throw platform::FileError("after the run");
   });
   shell->Execute("echo output");
   ASSERT_TRUE(ui::WaitFor([&] { return completed; }, "the completed handler"));
   ASSERT_EQ(unhandled.size(), 2u);
-  EXPECT_EQ(unhandled[0].rfind("NilObjectException: ", 0), 0u) << unhandled[0];
-  EXPECT_EQ(unhandled[1], "IOException: after the run");
+  EXPECT_EQ(unhandled[0].rfind("NilObjectError: ", 0), 0u) << unhandled[0];
+  EXPECT_EQ(unhandled[1], "FileError: after the run");
 }
 
 // A descriptor this program holds without close-on-exec does not reach the command, in
@@ -301,14 +301,14 @@ TEST_F(CommandShellTest, OneCommandAtATimeAndOnlyKnownModes) {
   Recorder recorder;
   recorder.Attach(*shell);
   shell->Execute("sleep 0.2");
-  EXPECT_THROW(shell->Execute("true"), platform::RuntimeException);
+  EXPECT_THROW(shell->Execute("true"), platform::RunTimeError);
   ASSERT_TRUE(ui::WaitFor([&] { return recorder.Completed(); }, "the command to complete"));
   EXPECT_EQ(shell->ExitCode(), 0);
   shell->Execute("exit 8");  // the shell runs again once the first command has ended
   ASSERT_TRUE(ui::WaitFor([&] { return recorder.completions == 2; }, "the second command to complete"));
   EXPECT_EQ(shell->ExitCode(), 8);
 
-  EXPECT_THROW(shell->SetExecuteMode(2), platform::RuntimeException);
+  EXPECT_THROW(shell->SetExecuteMode(2), platform::RunTimeError);
   EXPECT_EQ(shell->ExecuteMode(), CommandShell::kAsynchronous);
 }
 
@@ -351,11 +351,11 @@ TEST_F(CommandShellTest, InterceptorSeesEveryCommandAndCanReplaceIt) {
 
 TEST_F(CommandShellTest, InterceptorThatRaisesMakesExecuteRaise) {
   platform::seams::InterceptCommands([](const std::string&) -> std::optional<int64_t> {
-    throw platform::RuntimeException("no shell for you");
+    throw platform::RunTimeError("no shell for you");
   });
   for (int64_t mode : {CommandShell::kSynchronous, CommandShell::kAsynchronous}) {
     CommandShellPtr shell = Shell(mode);
-    EXPECT_THROW(shell->Execute("true"), platform::RuntimeException) << mode;
+    EXPECT_THROW(shell->Execute("true"), platform::RunTimeError) << mode;
     EXPECT_FALSE(shell->IsRunning());
   }
 }

@@ -301,7 +301,7 @@ class OpeningApp : public platform::AppBase {
  public:
   void Event_Opening() override {
     ++openings;
-    if (raise) throw platform::NilObjectException();
+    if (raise) throw platform::NilObjectError();
   }
   int openings = 0;
   bool raise = false;
@@ -344,7 +344,7 @@ TEST(AppBaseTest, RaiseOpeningRoutesWhatTheHandlerRaises) {
 
   EXPECT_EQ(app.openings, 2);
   ASSERT_EQ(unhandled.size(), 1u);
-  EXPECT_EQ(unhandled[0].rfind("NilObjectException: ", 0), 0u) << unhandled[0];
+  EXPECT_EQ(unhandled[0].rfind("NilObjectError: ", 0), 0u) << unhandled[0];
 }
 
 TEST(AppBaseTest, TheFrameworkHoldsTheRegisteredApplication) {

@@ -135,7 +135,7 @@ TEST_F(MenuEntryTest, AddMenuAppendsAndChildFindsByNameAmongDirectChildrenOnly) 
   EXPECT_EQ(bar->Child("EditMenu"), edit);
   EXPECT_EQ(bar->Child("FileQuit"), nullptr);
   EXPECT_EQ(bar->Child("editmenu"), nullptr);
-  EXPECT_THROW(bar->AddMenu(nullptr), platform::NilObjectException);
+  EXPECT_THROW(bar->AddMenu(nullptr), platform::NilObjectError);
   EXPECT_EQ(bar->Count(), 2u);
 }
 
@@ -154,7 +154,7 @@ TEST_F(MenuEntryTest, OperationsOffTheUserInterfaceThreadRaise) {
     for (const auto& [name, operation] : operations) {
       try {
         operation();
-      } catch (const platform::ThreadAccessException&) {
+      } catch (const platform::ThreadAccessError&) {
         raised.push_back(name);
       }
     }

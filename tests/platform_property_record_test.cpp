@@ -218,7 +218,7 @@ TEST(PropertyRecordBytes, MalformedRecordsRaise) {
   };
   for (const std::string& bytes : malformed) {
     SCOPED_TRACE(bytes);
-    EXPECT_THROW(PropertyRecord(bytes).Decode(typeOf), platform::RuntimeException);
+    EXPECT_THROW(PropertyRecord(bytes).Decode(typeOf), platform::RunTimeError);
   }
   EXPECT_TRUE(PropertyRecord("").Decode(typeOf).empty());
 }
@@ -246,7 +246,7 @@ class Probe : public platform::PropertyHolder {
   static std::function<void(platform::PropertyHolder&, const PropertyValue&)> Note(const char* name) {
     return [name](platform::PropertyHolder& holder, const PropertyValue&) {
       Probe& probe = static_cast<Probe&>(holder);
-      if (probe.failOn == name) throw platform::RuntimeException("refused");
+      if (probe.failOn == name) throw platform::RunTimeError("refused");
       probe.applied.push_back({name, probe.ApplyingRecord()});
     };
   }
@@ -268,11 +268,11 @@ TEST(PropertyByName, SetsByNameInAnyLetterCaseAndReadsBack) {
 
 TEST(PropertyByName, UnknownNamesAndValuesOfAnotherTypeRaise) {
   Probe probe;
-  EXPECT_THROW(probe.SetProperty("Width", int64_t{1}), platform::RuntimeException);
-  EXPECT_THROW(probe.Property("Width"), platform::RuntimeException);
-  EXPECT_THROW(probe.SetProperty("Count", 3.0), platform::RuntimeException);
-  EXPECT_THROW(probe.SetProperty("Count", true), platform::RuntimeException);
-  EXPECT_THROW(probe.SetProperty("Caption", int64_t{3}), platform::RuntimeException);
+  EXPECT_THROW(probe.SetProperty("Width", int64_t{1}), platform::RunTimeError);
+  EXPECT_THROW(probe.Property("Width"), platform::RunTimeError);
+  EXPECT_THROW(probe.SetProperty("Count", 3.0), platform::RunTimeError);
+  EXPECT_THROW(probe.SetProperty("Count", true), platform::RunTimeError);
+  EXPECT_THROW(probe.SetProperty("Caption", int64_t{3}), platform::RunTimeError);
   EXPECT_EQ(probe.Property("Count"), PropertyValue(int64_t{7}));
   EXPECT_TRUE(probe.applied.empty());
 }
@@ -283,7 +283,7 @@ TEST(PropertyByName, SettingOffTheUserInterfaceThreadRaises) {
   std::thread([&] {
     try {
       probe.SetProperty("Count", int64_t{1});
-    } catch (const platform::ThreadAccessException&) {
+    } catch (const platform::ThreadAccessError&) {
       threadAccess = true;
     }
   }).join();
@@ -306,7 +306,7 @@ TEST(PropertyByName, RecordAppliesInStoredOrderAndMarksTheHolderMeanwhile) {
   probe.failOn = "Count";
   EXPECT_THROW(platform::SetProperties(
                    probe, PropertyRecord::Encode({Text("Caption", "Stop"), Int("Count", 1), Flag("MultiLine", false)})),
-               platform::RuntimeException);
+               platform::RunTimeError);
   EXPECT_FALSE(probe.ApplyingRecord());
   EXPECT_EQ(probe.Property("Caption"), PropertyValue(std::string("Stop")));
   EXPECT_EQ(probe.Property("MultiLine"), PropertyValue(true));

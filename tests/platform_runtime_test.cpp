@@ -46,13 +46,13 @@ TEST(RuntimeTest, InitialisersRunInOrderAndKeepTheFirstRunTimeError) {
   std::vector<int> ran;
   Runtime::RunInitialisers({
       [&] { ran.push_back(1); },
-      [&] { ran.push_back(2); throw platform::NilObjectException(); },
-      [&] { ran.push_back(3); throw platform::IOException("second failure"); },
+      [&] { ran.push_back(2); throw platform::NilObjectError(); },
+      [&] { ran.push_back(3); throw platform::FileError("second failure"); },
       [&] { ran.push_back(4); },
   });
   EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4}));
   std::exception_ptr pending = Runtime::TakePendingException();
-  EXPECT_EQ(Describe(pending).rfind("NilObjectException: ", 0), 0u) << Describe(pending);
+  EXPECT_EQ(Describe(pending).rfind("NilObjectError: ", 0), 0u) << Describe(pending);
   EXPECT_FALSE(Runtime::TakePendingException());
 
   EXPECT_THROW(Runtime::RunInitialisers({[] { throw std::logic_error("not a run-time error"); }}), std::logic_error);
@@ -63,12 +63,12 @@ TEST(RuntimeTest, StartInitialisationCallsTheLateStartupAndPassesOnWhatItRaises)
   int calls = 0;
   Runtime::StartInitialisation([&] { ++calls; });
   EXPECT_EQ(calls, 1);
-  EXPECT_THROW(Runtime::StartInitialisation([] { throw platform::NilObjectException(); }), platform::NilObjectException);
+  EXPECT_THROW(Runtime::StartInitialisation([] { throw platform::NilObjectError(); }), platform::NilObjectError);
 }
 
 TEST(RuntimeTest, DescribeExceptionNamesTheKindAndMessage) {
-  EXPECT_EQ(Describe(std::make_exception_ptr(platform::IOException("disk full"))), "IOException: disk full");
-  EXPECT_EQ(Describe(std::make_exception_ptr(platform::RuntimeException("plain"))), "RuntimeException: plain");
+  EXPECT_EQ(Describe(std::make_exception_ptr(platform::FileError("disk full"))), "FileError: disk full");
+  EXPECT_EQ(Describe(std::make_exception_ptr(platform::RunTimeError("plain"))), "RunTimeError: plain");
   EXPECT_EQ(Describe(std::make_exception_ptr(std::runtime_error("std"))), "Exception: std");
   EXPECT_EQ(Describe(std::make_exception_ptr(42)), "Unknown exception");
 }
@@ -77,12 +77,12 @@ TEST(RuntimeTest, DefaultUnhandledHandlingWritesAndShowsTheExceptionThenGoesOn) 
   std::vector<std::string> shown;
   platform::seams::ReplaceMessageBox([&](const std::string& text) { shown.push_back(text); });
   ::testing::internal::CaptureStderr();
-  Runtime::HandleUnhandledException(std::make_exception_ptr(platform::ThreadAccessException("off thread")));
+  Runtime::HandleUnhandledException(std::make_exception_ptr(platform::ThreadAccessError("off thread")));
   const std::string written = ::testing::internal::GetCapturedStderr();
   platform::seams::ReplaceMessageBox(nullptr);
 
-  EXPECT_EQ(written, "ThreadAccessException: off thread\n");
-  EXPECT_EQ(shown, std::vector<std::string>{"ThreadAccessException: off thread"});
+  EXPECT_EQ(written, "ThreadAccessError: off thread\n");
+  EXPECT_EQ(shown, std::vector<std::string>{"ThreadAccessError: off thread"});
 }
 
 TEST(RuntimeTest, InvokeHandlerRoutesEverythingToTheUnhandledExceptionHandler) {
@@ -90,17 +90,17 @@ TEST(RuntimeTest, InvokeHandlerRoutesEverythingToTheUnhandledExceptionHandler) {
     UnhandledRecorder recorder;
     int calls = 0;
     Runtime::InvokeHandler([&] { ++calls; });
-    EXPECT_NO_THROW(Runtime::InvokeHandler([] { throw platform::NilObjectException("nil"); }));
+    EXPECT_NO_THROW(Runtime::InvokeHandler([] { throw platform::NilObjectError("nil"); }));
     EXPECT_NO_THROW(Runtime::InvokeHandler([] { throw std::runtime_error("std"); }));
     EXPECT_NO_THROW(Runtime::InvokeHandler([] { throw 7; }));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(recorder.descriptions,
-              (std::vector<std::string>{"NilObjectException: nil", "Exception: std", "Unknown exception"}));
+              (std::vector<std::string>{"NilObjectError: nil", "Exception: std", "Unknown exception"}));
 
   }
   // A handler that raises itself (here its message box) passes its exception on to the caller.
   platform::seams::ReplaceMessageBox([](const std::string&) { throw std::logic_error("handler"); });
-  EXPECT_THROW(Runtime::InvokeHandler([] { throw platform::NilObjectException(); }), std::logic_error);
+  EXPECT_THROW(Runtime::InvokeHandler([] { throw platform::NilObjectError(); }), std::logic_error);
   platform::seams::ReplaceMessageBox(nullptr);
 }
 
@@ -110,7 +110,7 @@ TEST(RuntimeTest, UiThreadCheck) {
   std::thread([&] {
     try {
       platform::RequireUiThread();
-    } catch (const platform::ThreadAccessException&) {
+    } catch (const platform::ThreadAccessError&) {
       raised = true;
     }
   }).join();

@@ -168,7 +168,7 @@ class TestWindow : public platform::AppWindow {
     Drop drop{target, {}};
     if (payload) {
       for (bool more = payload->Count() > 0; more; more = payload->NextItem())
-        drop.paths.push_back(payload->FolderItem()->NativePath());
+        drop.paths.push_back(payload->CurrentItem()->NativePath());
     }
     drops.push_back(drop);
   }
@@ -267,8 +267,8 @@ TEST_F(WindowTest, ConstructionAppliesRecordsWithoutRaisingEventsThenOpens) {
   ASSERT_EQ(window->ControlCount(), static_cast<int64_t>(names.size()));
   for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(window->ControlAt(static_cast<int64_t>(i))->Name(), names[i]);
   EXPECT_EQ(window->ControlByName("Missing"), nullptr);
-  EXPECT_THROW(window->AddControl("Slider", window->NewControl<platform::ValueSlider>()), platform::RuntimeException);
-  EXPECT_THROW(platform::CastControl<platform::TextLabel>(window->ControlByName("Slider")), platform::IllegalCastException);
+  EXPECT_THROW(window->AddControl("Slider", window->NewControl<platform::ValueSlider>()), platform::RunTimeError);
+  EXPECT_THROW(platform::CastControl<platform::TextLabel>(window->ControlByName("Slider")), platform::CastError);
 
   EXPECT_EQ(platform::ImplicitWindow("test.Window"), window);
   EXPECT_EQ(platform::OpenWindows(), std::vector<std::shared_ptr<platform::AppWindow>>{window});
@@ -553,14 +553,14 @@ TEST_F(WindowTest, AFailingConstructionReachesTheCallerAndKeepsNoWindow) {
                  platform::SetProperties(window->Get<platform::TextLabel>("Orphan"),
                                           PropertyRecord::Encode({Text("InitialParent", "Nowhere")}));
                }),
-               platform::RuntimeException);
+               platform::RunTimeError);
   EXPECT_EQ(window->ControlCount(), 10);  // the controls added so far stay
   EXPECT_TRUE(Log("Opening").empty());
   EXPECT_TRUE(platform::OpenWindows().empty());
 
   // A second control under a name the window holds already.
   EXPECT_THROW(Open([this] { window->AddControl("Slider", window->NewControl<platform::TextLabel>()); }),
-               platform::RuntimeException);
+               platform::RunTimeError);
   EXPECT_EQ(window->ControlCount(), 9);
   EXPECT_TRUE(Log("Opening").empty());
   EXPECT_TRUE(platform::OpenWindows().empty());

@@ -196,8 +196,8 @@ TEST_F(LayoutTest, AccessorsFindAllFortyControlsInCreationOrder) {
 TEST_F(LayoutTest, AccessorRaisesCastErrorForAnotherKindAndNilErrorForNothing) {
   UseFreshWindow();
   window->AddControl("lblStatus", window->NewControl<platform::PressButton>());
-  EXPECT_THROW(window->lblStatus(), platform::IllegalCastException);
-  EXPECT_THROW(window->btnMasterSong(), platform::NilObjectException);
+  EXPECT_THROW(window->lblStatus(), platform::CastError);
+  EXPECT_THROW(window->btnMasterSong(), platform::NilObjectError);
 }
 
 // Built but not opened, so every control shows what its record and colours gave it. (Where
@@ -441,14 +441,14 @@ TEST_F(LayoutTest, FailureAtOneControlLeavesTheEarlierOnesCompleteAndEndsConstru
     std::string errorKind, message;
   };
   const FaultCase cases[] = {
-      {"add: a name the window holds", WithDuplicateBeforeStatus(), 36, "GroupBox1", false, "RuntimeException",
+      {"add: a name the window holds", WithDuplicateBeforeStatus(), 36, "GroupBox1", false, "RunTimeError",
        "The window already has a control named GroupBox1."},
       {"properties: a parent the window lacks", SlidersWithoutTheirFrame(), 10, "sldInaudibleThreshold", true,
-       "RuntimeException", "The window has no control GroupBox2 that can hold sldInaudibleThreshold."},
+       "RunTimeError", "The window has no control GroupBox2 that can hold sldInaudibleThreshold."},
       {"bind: no ValueChanged handler", WithoutValueChangedHandler("sldBass"), 5, "sldBass", true,
-       "NilObjectException", "The control sldBass has no ValueChanged handler."},
+       "NilObjectError", "The control sldBass has no ValueChanged handler."},
       {"bind: no DropObject handler", WithoutDropHandler("btnMasterSong"), 34, "btnMasterSong", true,
-       "NilObjectException", "The control btnMasterSong has no DropObject handler."},
+       "NilObjectError", "The control btnMasterSong has no DropObject handler."},
   };
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.fault);
@@ -457,7 +457,7 @@ TEST_F(LayoutTest, FailureAtOneControlLeavesTheEarlierOnesCompleteAndEndsConstru
     try {
       layout::BuildControls(*window, c.rows);
       ADD_FAILURE() << "construction did not fail";
-    } catch (const platform::RuntimeException& error) {
+    } catch (const platform::RunTimeError& error) {
       EXPECT_EQ(error.KindName(), c.errorKind);
       EXPECT_EQ(error.Message(), c.message);
     }
@@ -481,7 +481,7 @@ TEST_F(LayoutTest, FailureAtOneControlLeavesTheEarlierOnesCompleteAndEndsConstru
 // The button's Pressed handler is bound before its DropObject binding fails.
 TEST_F(LayoutTest, ButtonKeepsItsPressedHandlerWhenItsDropBindingFails) {
   UseFreshWindow();
-  EXPECT_THROW(layout::BuildControls(*window, WithoutDropHandler("btnMasterSong")), platform::NilObjectException);
+  EXPECT_THROW(layout::BuildControls(*window, WithoutDropHandler("btnMasterSong")), platform::NilObjectError);
   window->btnMasterSong().Press();
   EXPECT_EQ(messages, std::vector<std::string>{"Please choose both a song file and a destination."});
 }

@@ -8,7 +8,7 @@
 
 namespace platform {
 // Every operation on an entry is a user-interface operation: off the user-interface thread it
-// raises ThreadAccessException.
+// raises ThreadAccessError.
 MenuEntry::MenuEntry() { RequireUiThread(); }
 MenuEntry::~MenuEntry() = default;
 
@@ -48,7 +48,7 @@ std::string MenuEntry::PlatformShortcut() const {
 
 void MenuEntry::AddMenu(std::shared_ptr<MenuEntry> entry) {
   RequireUiThread();
-  if (!entry) throw NilObjectException("No menu entry was given to add.");
+  if (!entry) throw NilObjectError("No menu entry was given to add.");
   children_.push_back(std::move(entry));
 }
 

@@ -86,7 +86,7 @@ class RecordReader {
     return bits;
   }
 
-  [[noreturn]] static void Fail(const std::string& what) { throw RuntimeException("Malformed property record: " + what + "."); }
+  [[noreturn]] static void Fail(const std::string& what) { throw RunTimeError("Malformed property record: " + what + "."); }
 
   const std::string& bytes_;
   size_t position_ = 0;
@@ -150,7 +150,7 @@ std::vector<PropertyEntry> PropertyRecord::Decode(const TypeLookup& typeOf) cons
   while (!reader.AtEnd()) {
     std::string name = reader.Name();
     const std::optional<PropertyType> type = typeOf(name);
-    if (!type) throw RuntimeException("Malformed property record: the object has no property " + name + ".");
+    if (!type) throw RunTimeError("Malformed property record: the object has no property " + name + ".");
     PropertyValue value = reader.Value(*type, name);
     entries.push_back({std::move(name), std::move(value)});
   }
@@ -177,7 +177,7 @@ const PropertyDescriptor* PropertyTable::Find(const std::string& name) const {
 namespace {
 const PropertyDescriptor& Declared(const PropertyHolder& holder, const std::string& name) {
   const PropertyDescriptor* descriptor = holder.Properties().Find(name);
-  if (!descriptor) throw RuntimeException("The object has no property " + name + ".");
+  if (!descriptor) throw RunTimeError("The object has no property " + name + ".");
   return *descriptor;
 }
 }  // namespace
@@ -186,7 +186,7 @@ void PropertyHolder::SetProperty(const std::string& name, const PropertyValue& v
   RequireUiThread();
   const PropertyDescriptor& descriptor = Declared(*this, name);
   if (!HoldsType(value, descriptor.type))
-    throw RuntimeException("The value given for " + descriptor.name + " is of another type.");
+    throw RunTimeError("The value given for " + descriptor.name + " is of another type.");
   // Stored first, so that an apply step that combines several properties (a font) sees this one.
   stored_.insert_or_assign(descriptor.name, value);
   if (descriptor.apply) descriptor.apply(*this, value);

@@ -46,9 +46,9 @@ AppWindow::~AppWindow() = default;
 
 void AppWindow::Constructor() {
   RequireUiThread();
-  if (open_) throw RuntimeException("The window " + ClassName() + " is already open.");
+  if (open_) throw RunTimeError("The window " + ClassName() + " is already open.");
   std::shared_ptr<AppWindow> self = weak_from_this().lock();
-  if (!self) throw RuntimeException("The window " + ClassName() + " must be held by a shared reference to open.");
+  if (!self) throw RunTimeError("The window " + ClassName() + " must be held by a shared reference to open.");
   qt::OpenList().push_back(self);
   open_ = true;
   try {
@@ -72,9 +72,9 @@ void AppWindow::Constructor() {
 
 void AppWindow::AddControl(const std::string& name, std::shared_ptr<Control> control) {
   RequireUiThread();
-  if (!control) throw NilObjectException();
-  if (&control->Window() != this) throw RuntimeException("The control " + name + " was made for another window.");
-  if (ControlByName(name)) throw RuntimeException("The window already has a control named " + name + ".");
+  if (!control) throw NilObjectError();
+  if (&control->Window() != this) throw RunTimeError("The control " + name + " was made for another window.");
+  if (ControlByName(name)) throw RunTimeError("The window already has a control named " + name + ".");
   if (control->Name().empty()) control->SetProperty("Name", name);
   // A control's widget shows from the moment the window holds the control.
   if (auto* visual = dynamic_cast<VisualControl*>(control.get())) qt::WidgetOf(*visual).setVisible(visual->Visible());
@@ -92,7 +92,7 @@ std::shared_ptr<Control> AppWindow::ControlByName(const std::string& name) const
 
 std::shared_ptr<Control> AppWindow::ControlAt(int64_t index) const {
   if (index < 0 || index >= ControlCount())
-    throw RuntimeException("There is no control at position " + IntegerText(index) + ".");
+    throw RunTimeError("There is no control at position " + IntegerText(index) + ".");
   return controls_[static_cast<size_t>(index)].second;
 }
 

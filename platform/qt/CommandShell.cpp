@@ -123,7 +123,7 @@ struct CommandShell::Impl {
     Configure(child, command);
     child.start();
     if (!child.waitForStarted(-1))
-      throw RuntimeException("The shell " + ShellProgram() + " could not be started: " + child.errorString().toStdString());
+      throw RunTimeError("The shell " + ShellProgram() + " could not be started: " + child.errorString().toStdString());
     if (!child.waitForFinished(WaitLimit(timeOut))) {
       KillCommand(child);
       child.waitForFinished(-1);
@@ -210,7 +210,7 @@ CommandShell::~CommandShell() {
 
 void CommandShell::SetExecuteMode(int64_t mode) {
   if (mode != kSynchronous && mode != kAsynchronous)
-    throw RuntimeException("The execute mode must be 0 (synchronous) or 1 (asynchronous).");
+    throw RunTimeError("The execute mode must be 0 (synchronous) or 1 (asynchronous).");
   impl_->mode = mode;
 }
 
@@ -219,7 +219,7 @@ void CommandShell::SetTimeOut(int64_t milliseconds) { impl_->timeOut = milliseco
 int64_t CommandShell::TimeOut() const { return impl_->timeOut; }
 
 void CommandShell::Execute(const std::string& command) {
-  if (impl_->running) throw RuntimeException("The shell is still running a command.");
+  if (impl_->running) throw RunTimeError("The shell is still running a command.");
   const bool asynchronous = impl_->mode == kAsynchronous;
   if (asynchronous) RequireUiThread();  // the events come from this thread's event loop
   impl_->output.clear();

@@ -9,7 +9,7 @@ namespace platform {
 
 void RequireUiThread() {
   const QCoreApplication* application = QCoreApplication::instance();
-  if (application && QThread::currentThread() != application->thread()) throw ThreadAccessException();
+  if (application && QThread::currentThread() != application->thread()) throw ThreadAccessError();
 }
 
 }  // namespace platform

@@ -66,10 +66,10 @@ QColor ToQColor(const ColorGroup& color);
 // every theme and on disabled widgets.
 void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color);
 
-// The widget behind a control; raises RuntimeException when its window is gone.
+// The widget behind a control; raises RunTimeError when its window is gone.
 inline QWidget& WidgetOf(const VisualControl& control) {
   QWidget* widget = control.native().widget.data();
-  if (!widget) throw RuntimeException("The control " + control.Name() + " has lost its window.");
+  if (!widget) throw RunTimeError("The control " + control.Name() + " has lost its window.");
   return *widget;
 }
 template <class Widget>

@@ -80,7 +80,7 @@ void RunInitialisers(const std::vector<std::function<void()>>& initialisers) {
   for (const std::function<void()>& initialiser : initialisers) {
     try {
       initialiser();
-    } catch (const RuntimeException&) {
+    } catch (const RunTimeError&) {
       if (!TheState().pendingException) TheState().pendingException = std::current_exception();
     }
   }
@@ -146,7 +146,7 @@ std::string DescribeException(std::exception_ptr exception) {
   if (!exception) return std::string();
   try {
     std::rethrow_exception(exception);
-  } catch (const RuntimeException& error) {
+  } catch (const RunTimeError& error) {
     return std::string(error.KindName()) + ": " + error.Message();
   } catch (const std::exception& error) {
     return std::string("Exception: ") + error.what();

@@ -174,7 +174,7 @@ bool TextFits(VisualControl& control) {
   QWidget& widget = WidgetOf(control);
   if (auto* label = dynamic_cast<qt::LabelWidget*>(&widget)) return label->Fit().text == label->Text();
   if (auto* tick = dynamic_cast<qt::TickWidget*>(&widget)) return tick->CaptionFits();
-  throw platform::RuntimeException("Only the texts of labels and check boxes are fitted to their size.");
+  throw platform::RunTimeError("Only the texts of labels and check boxes are fitted to their size.");
 }
 
 namespace {

@@ -39,7 +39,7 @@ void ApplyInitialParent(VisualControl& control, const std::string& parentName) {
   if (!parentName.empty()) {
     auto holder = std::dynamic_pointer_cast<VisualControl>(control.Window().ControlByName(parentName));
     if (!holder || holder.get() == &control)
-      throw RuntimeException("The window has no control " + parentName + " that can hold " + control.Name() + ".");
+      throw RunTimeError("The window has no control " + parentName + " that can hold " + control.Name() + ".");
     parent = &WidgetOf(*holder);
   }
   QWidget& widget = WidgetOf(control);

@@ -20,7 +20,7 @@ void winMain::HandleDroppedFiles(DropPayload* payload) {
   payload->MoveFirst();
   do {
     if (payload->FileItemAvailable()) {
-      platform::FileItemPtr item = payload->FolderItem();
+      platform::FileItemPtr item = payload->CurrentItem();
       if (item && !item->IsFolder()) {
         LoadInputFile(item);
         return;

@@ -44,7 +44,7 @@ std::shared_ptr<class winMain> winMain() {
     window = created;
   }
   auto mainWindow = std::dynamic_pointer_cast<class winMain>(window);
-  if (!mainWindow) throw platform::NilObjectException();
+  if (!mainWindow) throw platform::NilObjectError();
   mainWindow->ImplicitReference = mainWindow;
   return mainWindow;
 }

@@ -28,7 +28,7 @@ void SetColours<platform::TextLabel>(MainWindow& window, const std::string& name
 // Binding no handler would fail only later, when the event comes; the binding fails instead.
 template <class Handler>
 void RequireHandler(Handler handler, const char* event, const std::string& name) {
-  if (!handler) throw platform::NilObjectException("The control " + name + " has no " + event + " handler.");
+  if (!handler) throw platform::NilObjectError("The control " + name + " has no " + event + " handler.");
 }
 
 void BindEvent(MainWindow& window, const std::string& name, EventHandler<platform::ValueSlider> handler) {

@@ -16,8 +16,8 @@ namespace layout {
 
 using ControlRow = std::variant<FrameRow, SliderRow, ButtonRow, FieldRow, TickBoxRow, LabelRow, MeterRow>;
 
-// The window's control of that name as the kind: IllegalCastException for another kind,
-// NilObjectException when there is none.
+// The window's control of that name as the kind: CastError for another kind,
+// NilObjectError when there is none.
 template <class Kind>
 Kind& ControlOfKind(MainWindow& window, const std::string& name) {
   return platform::Deref(platform::CastControl<Kind>(window.ControlByName(name)));
@@ -32,7 +32,7 @@ platform::PropertyRecord RecordOf(const ControlRow& row);
 
 // Builds the controls one after the other, each completely before the next; the first
 // error ends the batch and passes on, leaving the controls added so far in the window. A
-// row without one of its handlers fails at that binding with NilObjectException.
+// row without one of its handlers fails at that binding with NilObjectError.
 void BuildControls(MainWindow& window, const std::vector<ControlRow>& rows);
 
 // The two batches: controls 1 to 30 and 31 to 40, in creation order.
