@@ -210,6 +210,7 @@ TEST(Arguments, GateThresholdIsALinearAmplitude) {
   auto settings = WindowDefaults();
   settings->NoiseGateDB = -79.9;
   const std::vector<std::string> filters = FiltersOf(ArgumentsFor(settings));
+  ASSERT_GT(filters.size(), 2u);
   ASSERT_EQ(NamesOf(filters)[2], "agate");
   EXPECT_NEAR(ValueOf(OptionOf(filters[2], "threshold")), 0.000101158, 1e-9);
 }

@@ -494,6 +494,24 @@ TEST_F(WindowTest, ReturnPressesTheDefaultButtonOnlyWhileItIsEnabled) {
   EXPECT_EQ(Log("Pressed:Other").size(), 2u);
 }
 
+// Tab follows TabIndex, not the order the controls were made in, and a control that takes no
+// focus (the label between the two extra buttons, the meter, the frame) does not break it.
+TEST_F(WindowTest, TabFollowsTabIndexPastControlsThatTakeNoFocus) {
+  Open([this] {
+    const auto add = [this](const char* name, std::shared_ptr<platform::VisualControl> control, int64_t left,
+                            int64_t tabIndex, const PropertyEntry& text) {
+      window->AddControl(name, control);
+      platform::SetProperties(*control, PropertyRecord::Encode(Plus(Frame(name, left, 88, 100, 30, tabIndex), {text})));
+    };
+    add("Late", window->NewControl<platform::PressButton>(), 540, 42, Text("Caption", "Late"));
+    add("Between", window->NewControl<platform::TextLabel>(), 420, 41, Text("Text", "Between"));
+    add("Early", window->NewControl<platform::PressButton>(), 300, 40, Text("Caption", "Early"));
+  });
+  ui::Focus(window->Get<platform::TickBox>("Tick"));
+  EXPECT_EQ(ui::TabCycle(*window),
+            (std::vector<std::string>{"Tick", "Default", "Other", "Slider", "Early", "Late", "Tick"}));
+}
+
 TEST_F(WindowTest, LabelsAndCheckBoxesShrinkALongTextToOneLineBeforeShorteningIt) {
   auto& tick = window->Get<platform::TickBox>("Tick");
   tick.SetProperty("Caption", std::string("Trim dead space at beginning and end"));

@@ -84,19 +84,8 @@ TEST_F(LayoutTest, WindowFrameIsAFixedSizeTitledWindow) {
 // Tab moves the keyboard focus by TabIndex among the controls of each parent; the sliders
 // follow at their frame's place. Disabled fields, labels, frames and the meter take no focus.
 TEST_F(LayoutTest, TabVisitsTheControlsInTheirTabIndexOrder) {
-  const auto focusedName = [&]() -> std::string {
-    for (int64_t i = 0; i < window->ControlCount(); ++i) {
-      auto* control = dynamic_cast<VisualControl*>(window->ControlAt(i).get());
-      if (control && &ui::WidgetOf(*control) == QApplication::focusWidget()) return control->Name();
-    }
-    return "(no control)";
-  };
   ui::Focus(window->btnMasterSong());
-  std::vector<std::string> visited = {focusedName()};
-  for (int presses = 0; presses < 30 && (visited.size() == 1 || visited.back() != visited.front()); ++presses) {
-    ui::PressKey(*window, Qt::Key_Tab);
-    visited.push_back(focusedName());
-  }
+  const std::vector<std::string> visited = ui::TabCycle(*window);
   EXPECT_EQ(visited, (std::vector<std::string>{
                          "btnMasterSong", "sldInaudibleThreshold", "sldTrimThreshold", "sldClickSensitivity",
                          "sldNoiseGate", "sldBass", "sldMids", "sldTreble", "sldCompression", "sldOutputCeiling",

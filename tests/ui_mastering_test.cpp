@@ -86,7 +86,7 @@ TEST_F(MasteringRunTest, MastersASongWhileTheWindowStaysLive) {
 
   // The run took the bass of its start; the move during it reaches the next run.
   EXPECT_NE(command.find("bass=g=1.5:"), std::string::npos);
-  MasterAndWait();
+  ASSERT_NO_FATAL_FAILURE(MasterAndWait());
   ASSERT_EQ(logEntries.size(), 2u);
   EXPECT_NE(logEntries[1].find("bass=g=1.6:"), std::string::npos);
 }
@@ -97,7 +97,7 @@ TEST_F(MasteringRunTest, ReportsWhatFFmpegSaysWhenItFails) {
   const fs::path notAudio = scratch.Path() / "x.wav";
   std::ofstream(notAudio) << "this is plain text, not a WAV file\n";
   winMainTestPeer::LoadInputFile(*window, notAudio.string());
-  MasterAndWait();
+  ASSERT_NO_FATAL_FAILURE(MasterAndWait());
   // The bundled ffmpeg's own words, in full; its first line names the input's address in
   // memory, which differs from run to run.
   const std::string& shown = messages.back();
@@ -112,11 +112,37 @@ TEST_F(MasteringRunTest, ReportsWhatFFmpegSaysWhenItFails) {
   ExpectIdleAfterFailure(shown);
 }
 
+// ffmpeg ends with success when the trim removes the whole of a song that is quieter than
+// the threshold everywhere, yet the master it leaves holds no audio: that run failed. The
+// next, ordinary song in the same window is saved as usual.
+TEST_F(MasteringRunTest, AMasterWithoutAudioIsAFailureAndTheNextSongIsSaved) {
+  testsupport::ScratchFolder scratch("empty");
+  testsupport::InstallBundledFFmpeg(scratch.Path() / "resources");
+  const fs::path quiet = scratch.Path() / "Quiet.wav";
+  testsupport::GenerateSong(quiet, {testsupport::Sine(2.0, 0.0003)});  // about -70 dBFS
+  winMainTestPeer::LoadInputFile(*window, quiet.string());
+  ASSERT_NO_FATAL_FAILURE(MasterAndWait());
+  ExpectIdleAfterFailure(
+      "Could not master this file.\n\n"
+      "The mastered file holds no audio. Trimming dead space removed the whole song, because all of it is quieter "
+      "than the trim threshold. Lower the trim threshold, or turn off trimming dead space, and master the song "
+      "again. (A song that holds no audio at all gives the same result.)");
+  EXPECT_TRUE(fs::exists(scratch.Path() / "Quiet_mastered.wav")) << "what ffmpeg wrote stays";
+
+  const fs::path song = scratch.Path() / "Song.wav";
+  testsupport::GenerateSong(song, 0.5, 1.0, 0.5);
+  winMainTestPeer::LoadInputFile(*window, song.string());
+  ASSERT_NO_FATAL_FAILURE(MasterAndWait());
+  EXPECT_EQ(messages.back(), "Mastered file saved successfully.");
+  EXPECT_EQ(window->lblStatus().Text(), "Saved: " + (scratch.Path() / "Song_mastered.wav").string());
+  EXPECT_EQ(window->prgMastering().Value(), 100);
+}
+
 TEST_F(MasteringRunTest, NamesTheExitCodeWhenFFmpegSaysNothing) {
   testsupport::ScratchFolder scratch("silent");
   winMainTestPeer::LoadInputFile(*window, (scratch.Path() / "Song.wav").string());
   testsupport::InstallFakeFFmpeg(scratch.Path(), "exit 3\n");
-  MasterAndWait();
+  ASSERT_NO_FATAL_FAILURE(MasterAndWait());
   ExpectIdleAfterFailure("Could not master this file.\n\nFFmpeg returned exit code 3.");
 }
 
@@ -124,7 +150,7 @@ TEST_F(MasteringRunTest, AKilledFFmpegIsAFailure) {
   testsupport::ScratchFolder scratch("killed");
   winMainTestPeer::LoadInputFile(*window, (scratch.Path() / "Song.wav").string());
   testsupport::InstallFakeFFmpeg(scratch.Path(), "kill -9 $$\n");
-  MasterAndWait();
+  ASSERT_NO_FATAL_FAILURE(MasterAndWait());
   // The shell's report of the kill is all the output there is.
   ExpectIdleAfterFailure("Could not master this file.\n\nKilled\n");
 }
@@ -139,7 +165,7 @@ TEST_F(MasteringRunTest, AShellThatCannotStartEndsTheRunAsAFailure) {
     return std::nullopt;
   });
   platform::seams::SetShellProgram((scratch.Path() / "no-such-shell").string());
-  MasterAndWait();
+  ASSERT_NO_FATAL_FAILURE(MasterAndWait());
   ExpectIdleAfterFailure("Could not master this file.\n\nFFmpeg returned exit code -1.");
 }
 
@@ -208,7 +234,7 @@ TEST_F(MasteringRunTest, ASongWhoseNameIsNotUtf8IsMasteredFromADrop) {
   ASSERT_EQ(window->txtInputPath().Text(), song.string());
   const fs::path destination = scratch.Path() / (latin1Name + "_mastered.wav");
   ASSERT_EQ(window->txtOutputPath().Text(), destination.string());
-  MasterAndWait();
+  ASSERT_NO_FATAL_FAILURE(MasterAndWait());
 
   EXPECT_EQ(messages.back(), "Mastered file saved successfully.");
   EXPECT_TRUE(fs::exists(destination));
@@ -302,7 +328,7 @@ TEST_F(MasteringRunTest, EachControlChangesOnlyItsOwnPartOfTheCommand) {
       ui::Focus(*platform::CastControl<platform::ValueSlider>(window->ControlByName(control)));
       ui::PressKey(*window, Qt::Key_Right);
     }
-    MasterAndWait();
+    ASSERT_NO_FATAL_FAILURE(MasterAndWait());
 
     std::vector<std::string> expected = kDefaultChain;
     for (const auto& [position, text] : c.replaced) expected[position] = text;
@@ -349,7 +375,7 @@ TEST_F(MasteringRunTest, ARefusedStartKeepsTheLastRunsOutput) {
   testsupport::ScratchFolder scratch("refused");
   winMainTestPeer::LoadInputFile(*window, (scratch.Path() / "Song.wav").string());
   testsupport::InstallFakeFFmpeg(scratch.Path(), "echo broken\nexit 1\n");
-  MasterAndWait();
+  ASSERT_NO_FATAL_FAILURE(MasterAndWait());
   fs::remove(scratch.Path() / "FFmpeg-macOS-Intel" / "ffmpeg");
   window->btnMasterSong().Press();
   EXPECT_EQ(messages.back(),

@@ -109,9 +109,13 @@ void AppendTabChain(const AppWindow& window, QWidget* parent, std::vector<QWidge
 }
 }  // namespace
 
+// The toolkit ignores a link of its focus chain when either widget takes no focus, so the
+// chain is made of the controls that take it (labels, frames and the meter never do);
+// controls taken out of the tab order still take a click's focus and keep their place.
 void RefreshTabOrder(AppWindow& window) {
   std::vector<QWidget*> chain;
   AppendTabChain(window, window.native().content, chain);
+  std::erase_if(chain, [](const QWidget* widget) { return widget->focusPolicy() == Qt::NoFocus; });
   for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 

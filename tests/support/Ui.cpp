@@ -135,6 +135,25 @@ void PressKey(AppWindow& window, Qt::Key key) {
   QTest::keyClick(target ? target : &frame, key);
 }
 
+namespace {
+std::string FocusedControlName(AppWindow& window) {
+  for (int64_t i = 0; i < window.ControlCount(); ++i) {
+    auto* control = dynamic_cast<VisualControl*>(window.ControlAt(i).get());
+    if (control && &WidgetOf(*control) == QApplication::focusWidget()) return control->Name();
+  }
+  return "(no control)";
+}
+}  // namespace
+
+std::vector<std::string> TabCycle(AppWindow& window) {
+  std::vector<std::string> visited = {FocusedControlName(window)};
+  for (int presses = 0; presses < 40 && (visited.size() == 1 || visited.back() != visited.front()); ++presses) {
+    PressKey(window, Qt::Key_Tab);
+    visited.push_back(FocusedControlName(window));
+  }
+  return visited;
+}
+
 void DragSlider(ValueSlider& slider, double toFraction, int moves) {
   QSlider& widget = SliderOf(slider);
   const QPoint start = SliderPart(widget, QStyle::SC_SliderHandle).center();

@@ -36,6 +36,9 @@ void Click(platform::VisualControl& control);
 void Focus(platform::VisualControl& control);
 // A key pressed and released on the widget that has the window's focus.
 void PressKey(platform::AppWindow& window, Qt::Key key);
+// The names of the controls that hold the keyboard focus, starting with the one that holds it
+// now, as Tab is pressed until the focus is back where it started (at most 40 presses).
+std::vector<std::string> TabCycle(platform::AppWindow& window);
 // Presses the slider's handle, drags it to that fraction of the track in that many moves,
 // and lets go.
 void DragSlider(platform::ValueSlider& slider, double toFraction, int moves);

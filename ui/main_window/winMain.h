@@ -147,6 +147,8 @@ class winMain : public platform::AppWindow {
   void HandleDroppedFiles(DropPayload* payload);
   void LoadInputFile(const platform::FileItemPtr& item);
   void RegisterFileDrops();
+  // Empties the bar and shows the failure in the status line and a box that explains it.
+  void ReportFailedRun(const std::string& explanation);
   void StartFFmpegMastering();
   void UpdateLabels();
 

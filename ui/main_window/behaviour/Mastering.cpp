@@ -15,6 +15,18 @@ namespace {
 
 constexpr const char* kLineEnd = "\n";
 
+// ffmpeg succeeds, yet writes a file without audio, when the silence trim has removed the
+// whole song; it says so in this line.
+constexpr const char* kEmptyOutputReport = "Output file is empty, nothing was encoded";
+constexpr const char* kEmptyMasterExplanation =
+    "The mastered file holds no audio. Trimming dead space removed the whole song, because all of it "
+    "is quieter than the trim threshold. Lower the trim threshold, or turn off trimming dead space, "
+    "and master the song again. (A song that holds no audio at all gives the same result.)";
+
+bool IsEmptyOutputReport(const std::string& ffmpegOutput) {
+  return ffmpegOutput.find(kEmptyOutputReport) != std::string::npos;
+}
+
 // With "-y", ffmpeg would truncate the song while reading it when the destination names the
 // same file under another spelling (a link, "//", "./").
 bool IsSameFile(const platform::FileItem& source, const platform::FileItem& destination) {
@@ -94,18 +106,23 @@ void winMain::FFmpegDataAvailable(const platform::CommandShellPtr& shell) {
   lblStatus().SetText("Mastering audio...");
 }
 
+void winMain::ReportFailedRun(const std::string& explanation) {
+  prgMastering().SetValue(0);
+  lblStatus().SetText("Mastering failed.");
+  platform::ShowMessage(std::string("Could not master this file.") + kLineEnd + kLineEnd + explanation);
+}
+
 void winMain::FFmpegCompleted(const platform::CommandShellPtr& shell) {
   prgMastering().SetIndeterminate(false);
   const int64_t code = shell->ExitCode();
-  if (code == 0) {
+  if (code == 0 && IsEmptyOutputReport(mFFmpegOutput)) {
+    ReportFailedRun(kEmptyMasterExplanation);
+  } else if (code == 0) {
     prgMastering().SetValue(100);
     lblStatus().SetText("Saved: " + mRunDestination);
     platform::ShowMessage("Mastered file saved successfully.");
   } else {
-    prgMastering().SetValue(0);
-    lblStatus().SetText("Mastering failed.");
-    if (mFFmpegOutput.empty()) mFFmpegOutput = "FFmpeg returned exit code " + platform::IntegerText(code) + ".";
-    platform::ShowMessage(std::string("Could not master this file.") + kLineEnd + kLineEnd + mFFmpegOutput);
+    ReportFailedRun(mFFmpegOutput.empty() ? "FFmpeg returned exit code " + platform::IntegerText(code) + "." : mFFmpegOutput);
   }
   btnMasterSong().SetEnabled(true);
   mFFmpeg = nullptr;
