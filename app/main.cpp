@@ -1,5 +1,9 @@
 // The process's entry point.
 
 #include "app/Startup.h"
+#include "platform/StandardStreams.h"
 
-int main(int argc, char** argv, char** envp) { return RunApplication(argc, argv, envp); }
+int main(int argc, char** argv, char** envp) {
+  platform::OpenMissingStandardStreams();
+  return RunApplication(argc, argv, envp);
+}

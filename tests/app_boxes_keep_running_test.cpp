@@ -98,6 +98,8 @@ TEST(BoxesKeepTheApplicationRunning, EveryKindOfBoxAndDialogAndTheEndOfARun) {
     if (dialog.kind != "open" && dialog.kind != "save") {
       EXPECT_EQ(dialog.title, "Orvane Master") << dialog.kind;
     }
+    // With no active window of its own, the box still belongs to the main window.
+    EXPECT_TRUE(dialog.ownedByMainWindow) << dialog.kind << " " << dialog.label;
   }
   EXPECT_EQ(kinds, (std::vector<std::string>{"message", "long message", "open", "save", "message", "message"}));
   EXPECT_EQ(labels, (std::vector<std::string>{"Please choose both a song file and a destination.",

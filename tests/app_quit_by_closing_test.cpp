@@ -6,19 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
 
 #include <QCoreApplication>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/ApplicationRun.h"
@@ -26,6 +21,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Seams.h"
 #include "support/DialogAnswers.h"
+#include "support/OwnProcess.h"
 #include "support/TestSupport.h"
 #include "support/Ui.h"
 #include "ui/main_window/winMain.h"
@@ -92,28 +88,6 @@ int RunTheProgram(const fs::path& folder) {
 // The program's own loop has a deadline; it gets that long again to end.
 constexpr std::chrono::milliseconds kProgramDeadline = 2 * testsupport::kDeadline;
 
-// The exit status of the process, once it has ended within the deadline; nothing (and the
-// process killed) when it has not.
-std::optional<int> ExitStatusOf(pid_t process) {
-  const auto deadline = std::chrono::steady_clock::now() + kProgramDeadline;
-  int status = 0;
-  while (waitpid(process, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(process, SIGKILL);
-      waitpid(process, &status, 0);
-      return std::nullopt;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-std::string Contents(const fs::path& file) {
-  std::ostringstream text;
-  text << std::ifstream(file).rdbuf();
-  return text.str();
-}
-
 }  // namespace
 
 TEST(QuitByClosing, ClosingTheMainWindowDuringARunEndsTheProgramWithStatusZeroAndTheRunFinishes) {
@@ -130,12 +104,12 @@ TEST(QuitByClosing, ClosingTheMainWindowDuringARunEndsTheProgramWithStatusZeroAn
   char* arguments[] = {self.data(), mode.data(), folder.data(), nullptr};
   pid_t program = 0;
   ASSERT_EQ(posix_spawn(&program, self.c_str(), nullptr, nullptr, arguments, environ), 0);
-  const std::optional<int> status = ExitStatusOf(program);
+  const std::optional<int> status = testsupport::ExitStatusWithin(program, kProgramDeadline);
   ASSERT_TRUE(status) << "Waited " << kProgramDeadline.count() << " ms for the program to end once its window closed.";
   EXPECT_EQ(*status, 0);
   // The process ended, exit included, without waiting for anything the run does.
   EXPECT_FALSE(fs::exists(at.finished)) << "the quit waited for the run to finish";
-  EXPECT_EQ(Contents(at.report), "run under way: 1\nfile being written: 1\ndialogs: open\nmessages: 0\nwindows left: 0\n");
+  EXPECT_EQ(testsupport::FileContents(at.report), "run under way: 1\nfile being written: 1\ndialogs: open\nmessages: 0\nwindows left: 0\n");
 
   std::ofstream(at.go).put('x');
   EXPECT_TRUE(ui::WaitFor([&] { return fs::exists(at.finished); }, "the run to finish after the program ended"));
