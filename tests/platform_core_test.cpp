@@ -35,9 +35,11 @@ std::string Canonical(const fs::path& path) { return fs::canonical(path).string(
 TEST(FileItemTest, NativePathIsAbsoluteAndClean) {
   const std::string cwd = fs::current_path().string();
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"/a//b/./c", "/a/b/c"}, {"/a/b/../c", "/a/c"}, {"/a/b/", "/a/b"},     {"//", "/"},
-      {"/..", "/"},            {"/a/../..", "/"},     {"/./a/.", "/a"},      {"x/./y", cwd + "/x/y"},
-      {".", cwd},              {"./x//", cwd + "/x"}, {"/Café 1/é", "/Café 1/é"},
+      {"/a//b/./c", "/a/b/c"}, {"/a/b/", "/a/b"},     {"//", "/"},           {"/..", "/"},
+      {"/./a/.", "/a"},        {"x/./y", cwd + "/x/y"}, {".", cwd},           {"./x//", cwd + "/x"},
+      {"/Café 1/é", "/Café 1/é"},
+      // No folder /a/b: the system refuses the path, so ".." stays for it to refuse.
+      {"/a/b/../c", "/a/b/../c"}, {"/a/../..", "/a/../.."},
   };
   for (const auto& [input, expected] : cases) {
     FileItemPtr item = FileItem::FromNativePath(input, false);
@@ -45,6 +47,29 @@ TEST(FileItemTest, NativePathIsAbsoluteAndClean) {
     EXPECT_EQ(item->NativePath(), expected) << input;
   }
   EXPECT_FALSE(FileItem::FromNativePath(""));
+}
+
+// ".." leads where it leads the system: after a link to another folder, to that folder's
+// parent, not back to the folder that holds the link; after a song, nowhere.
+TEST(FileItemTest, DotDotAfterALinkLeadsToTheParentOfItsTarget) {
+  testsupport::ScratchFolder scratch("dotdot");
+  const fs::path real = scratch.Subfolder("real");
+  fs::create_directory(real / "inner");
+  WriteFile(real / "song.wav");
+  WriteFile(scratch.Path() / "song.wav");
+  fs::create_directory_symlink(real / "inner", scratch.Path() / "link");
+  const std::string root = Canonical(scratch.Path());
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {(scratch.Path() / "link/../song.wav").string(), root + "/real/song.wav"},
+      {(scratch.Path() / "link/./../../song.wav").string(), root + "/song.wav"},
+      {(real / "inner/../song.wav").string(), root + "/real/song.wav"},
+      {(real / "song.wav/../song.wav").string(), (real / "song.wav/../song.wav").string()},
+  };
+  for (const auto& [input, expected] : cases) {
+    FileItemPtr item = FileItem::FromNativePath(input, false);
+    ASSERT_TRUE(item) << input;
+    EXPECT_EQ(item->NativePath(), expected) << input;
+  }
 }
 
 // A process whose working folder was deleted has none: a relative path is then taken from

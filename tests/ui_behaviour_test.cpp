@@ -168,6 +168,20 @@ TEST_F(MainWindowTest, ADropLoadsTheFirstAudioFileThatIsNoFolder) {
   EXPECT_TRUE(messages.empty());
 }
 
+// A dropped path with ".." after a link to another folder loads the song that the system
+// opens for it, in the parent of the link's target, not the song beside the link.
+TEST_F(MainWindowTest, ADropThroughALinkAndDotDotLoadsTheSongTheSystemOpens) {
+  testsupport::ScratchFolder folder("link");
+  const fs::path elsewhere = folder.Subfolder("elsewhere");
+  fs::create_directory(elsewhere / "inner");
+  for (const auto& song : {folder.Path() / "Song.wav", elsewhere / "Song.wav"}) std::ofstream(song) << "x";
+  fs::create_directory_symlink(elsewhere / "inner", folder.Path() / "link");
+  DropOn("", {Url(folder.Path() / "link/../Song.wav")});
+  const fs::path opened = fs::canonical(elsewhere) / "Song.wav";
+  EXPECT_EQ(window->txtInputPath().Text(), opened.string());
+  EXPECT_EQ(window->txtOutputPath().Text(), (fs::canonical(elsewhere) / "Song_mastered.wav").string());
+}
+
 // Only this machine's files count: a file URL that names another host is passed over like
 // an item without a file, and localhost is this machine.
 TEST_F(MainWindowTest, ADropOfAFileOnAnotherHostIsPassedOver) {

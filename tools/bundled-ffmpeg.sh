@@ -7,15 +7,14 @@
 # ffmpeg 5.1's silenceremove drops such a song whole, and that ffmpeg is never bundled.
 #
 # Usage: tools/bundled-ffmpeg.sh BUILD_FOLDER
+# Sourced, it only defines its functions (the tests call them).
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source tools/packages.sh
 
-build_folder="$(realpath -m "${1:?usage: $0 BUILD_FOLDER}")"
-work="$build_folder/ffmpeg"
-bundled="$work/ffmpeg"
 source_release="trixie"   # Debian 13, whose ffmpeg is 7.1
 build_packages=(dpkg-dev xz-utils nasm pkg-config zlib1g-dev libmp3lame-dev libvorbis-dev libopus-dev)
+# The machine's apt sources, where its Debian archive entry is looked up.
+sources_list=/etc/apt/sources.list
+sources_parts=/etc/apt/sources.list.d
 
 fail() {
   echo "bundled-ffmpeg: $*" >&2
@@ -45,7 +44,7 @@ write_loud_start_song() {
 }
 
 # Trims the start of a song that is loud at its first sample, as the program's chain does, and
-# fails unless nearly all of the song's audio is still there.
+# fails, saying why, unless nearly all of the song's audio is still there.
 check_trim() {
   local candidate="$1" scratch song trimmed kept
   scratch="$(mktemp -d)"
@@ -56,14 +55,16 @@ check_trim() {
       -af "silenceremove=start_periods=1:start_duration=0.03:start_threshold=-56dB:start_silence=0.12" \
       -c:a pcm_s16le "$trimmed"; then
     rm -rf "$scratch"
-    fail "$candidate could not trim a test song."
+    echo "bundled-ffmpeg: $candidate could not trim a test song." >&2
+    return 1
   fi
-  kept="$(stat -c %s "$trimmed")"
+  kept="$(stat -c %s "$trimmed" 2>/dev/null || echo 0)"
   rm -rf "$scratch"
   # The song's audio is 88200 bytes; ffmpeg 5.1 leaves only the 78-byte header.
   if ((kept < 80000)); then
-    fail "$candidate removed a song that is loud at its first sample when trimming silence" \
-         "($kept of 88244 bytes kept). Its silenceremove is faulty; it is not bundled."
+    echo "bundled-ffmpeg: $candidate removed a song that is loud at its first sample when trimming" \
+         "silence ($kept of 88244 bytes kept): its silenceremove is faulty." >&2
+    return 1
   fi
 }
 
@@ -81,21 +82,24 @@ write_source_list() {
 # -updates), from the deb822 files or the one-line sources.list.
 archive_entry() {
   local codename="$1"
-  local deb822=(/etc/apt/sources.list.d/*.sources)
+  local deb822=("$sources_parts"/*.sources)
   [ -e "${deb822[0]}" ] && awk -v codename="$codename" '
     function flush() {
-      if (types ~ /(^| )deb( |$)/ && (" " suites " ") ~ (" " codename " ") && uris != "" && !found) {
+      if (types ~ /(^| )deb( |$)/ && (" " suites " ") ~ (" " codename " ") && uris != "" &&
+          tolower(enabled) != "no" && !found) {
         split(uris, first, " "); print first[1], signed; found = 1
       }
-      types = suites = uris = signed = ""
+      types = suites = uris = signed = enabled = ""
     }
+    FNR == 1 { flush() }
     /^[ \t]*$/ { flush(); next }
     /^Types:/     { sub(/^Types:[ \t]*/, "");     types = $0 }
     /^Suites:/    { sub(/^Suites:[ \t]*/, "");    suites = $0 }
     /^URIs:/      { sub(/^URIs:[ \t]*/, "");      uris = $0 }
     /^Signed-By:/ { sub(/^Signed-By:[ \t]*/, ""); signed = $0 }
+    /^Enabled:/   { sub(/^Enabled:[ \t]*/, "");   sub(/[ \t]+$/, ""); enabled = $0 }
     END { flush() }' "${deb822[@]}" | head -n 1 | grep . && return 0
-  [ -f /etc/apt/sources.list ] && awk -v codename="$codename" '
+  [ -f "$sources_list" ] && awk -v codename="$codename" '
     $1 == "deb" {
       signed = ""; i = 2
       if ($2 ~ /^\[/) {
@@ -103,7 +107,7 @@ archive_entry() {
         i++
       }
       if ($(i + 1) == codename) { print $i, signed; exit }
-    }' /etc/apt/sources.list | grep .
+    }' "$sources_list" | grep .
 }
 
 fetch_source() {
@@ -111,7 +115,12 @@ fetch_source() {
   rm -rf "$apt" "$work/src"
   mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial"
   write_source_list "$apt/sources.list"
-  local options=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
+  # The machine's update hooks (such as appstreamcli refresh) are for its own lists, not these.
+  # A list is cleared only in a configuration file: "-o LIST::=" adds an empty entry.
+  printf '#clear %s;\n' APT::Update::Pre-Invoke APT::Update::Post-Invoke APT::Update::Post-Invoke-Success \
+    >"$apt/apt.conf"
+  local options=(-c "$apt/apt.conf"
+                 -o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
                  -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache")
   # As root, apt would hand the download to its own user, who may not reach this folder.
   [ "$(id -u)" -ne 0 ] || options+=(-o APT::Sandbox::User=root)
@@ -160,18 +169,38 @@ build_from_source() {
   cd - >/dev/null
 }
 
-mkdir -p "$work"
-if [ -x "$bundled" ]; then
-  check_trim "$bundled"
-  exit 0
-fi
+main() {
+  cd "$(dirname "$0")/.."
+  source tools/packages.sh
+  build_folder="$(realpath -m "${1:?usage: $0 BUILD_FOLDER}")"
+  work="$build_folder/ffmpeg"
+  bundled="$work/ffmpeg"
 
-machine_ffmpeg="$(command -v ffmpeg || true)"
-if [ -n "$machine_ffmpeg" ] && is_version_7_1_or_newer "$(version_of "$machine_ffmpeg")"; then
-  cp "$(realpath "$machine_ffmpeg")" "$bundled.new"
-else
-  build_from_source
+  mkdir -p "$work"
+  # The ffmpeg of an earlier set-up is checked again: a faulty one is never kept.
+  if [ -x "$bundled" ]; then
+    check_trim "$bundled" ||
+      fail "that ffmpeg, left by an earlier set-up, is not bundled. Remove $bundled and run the set-up again."
+    exit 0
+  fi
+
+  local machine_ffmpeg origin
+  machine_ffmpeg="$(command -v ffmpeg || true)"
+  if [ -n "$machine_ffmpeg" ] && is_version_7_1_or_newer "$(version_of "$machine_ffmpeg")"; then
+    cp "$(realpath "$machine_ffmpeg")" "$bundled.new"
+    origin="a copy of the machine's $machine_ffmpeg"
+  else
+    build_from_source
+    origin="built from Debian's $source_release source"
+  fi
+  if ! check_trim "$bundled.new"; then
+    rm -f "$bundled.new"
+    fail "that ffmpeg ($origin) is not bundled; $bundled.new was deleted."
+  fi
+  mv "$bundled.new" "$bundled"
+  echo "Bundled ffmpeg $(version_of "$bundled") at $bundled"
+}
+
+if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then
+  main "$@"
 fi
-check_trim "$bundled.new"
-mv "$bundled.new" "$bundled"
-echo "Bundled ffmpeg $(version_of "$bundled") at $bundled"

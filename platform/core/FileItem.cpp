@@ -22,13 +22,30 @@ std::filesystem::path WorkingFolder() {
   return error || folder.is_relative() ? std::filesystem::path("/") : folder;
 }
 
-// The absolute form of the path, cleaned lexically: no empty or "." components, ".." resolved
-// (at the root it stays at the root), no trailing "/".
+// The absolute form of the path, cleaned as the system reads it: no empty or "." components
+// and no trailing "/". A ".." leads to the parent of the folder that the path so far names
+// once its links are resolved, as it does for the system: after a link to another folder, that
+// is the other folder's parent, which the text alone cannot tell. Where the path so far names
+// no folder, the ".." stays for the system to refuse. At the root, ".." stays at the root.
 std::string CleanAbsolutePath(const std::string& path) {
   const std::filesystem::path absolute = path.front() == '/' ? std::filesystem::path(path) : WorkingFolder() / path;
-  std::string clean = absolute.lexically_normal().string();
-  while (clean.size() > 1 && clean.back() == '/') clean.pop_back();
-  return clean;
+  std::filesystem::path clean = "/";
+  for (const std::filesystem::path& component : absolute.relative_path()) {
+    if (component.empty() || component == ".") continue;
+    if (component != "..") {
+      clean /= component;
+      continue;
+    }
+    std::error_code error;
+    std::filesystem::path folder;
+    if (std::filesystem::is_directory(clean, error)) folder = std::filesystem::canonical(clean, error);
+    if (!folder.empty() && !error) {
+      clean = folder.parent_path();
+    } else {
+      clean /= component;
+    }
+  }
+  return clean.string();
 }
 
 bool IsSingleComponent(const std::string& name) {
