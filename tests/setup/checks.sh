@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the set-up tests share: a scratch folder removed at the end, failed checks counted and
 # reported, and the exit status that ends the test. Sourced.
 scratch="$(mktemp -d)"
