@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QScreen>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -17,6 +20,7 @@
 #include "support/MainWindowFixture.h"
 #include "platform/Errors.h"
 #include "platform/FileItem.h"
+#include "platform/qt/Native.h"
 #include "support/Ui.h"
 #include "ui/main_window/layout/Construction.h"
 #include "ui/main_window/winMain.h"
@@ -79,6 +83,40 @@ TEST_F(LayoutTest, WindowFrameIsAFixedSizeTitledWindow) {
   EXPECT_FALSE(bar.fullScreenButton);
   EXPECT_FALSE(bar.resizeable);
   EXPECT_EQ(ui::PixelAt(*window, 730, 5) & 0xFFFFFF, 0xFFFFFFu) << "the background is white";
+}
+
+// The window opens in the middle of its screen's free area: centred across it, and centred
+// down it as far as the window fits, its top never above the area's top. The frame that the
+// window system draws around it may shift it by as much as the frame is wide.
+TEST_F(LayoutTest, WindowOpensCentredOnItsScreen) {
+  const QMainWindow& frame = *window->native().frame;
+  ASSERT_TRUE(frame.screen());
+  const QRect area = frame.screen()->availableGeometry();
+  const QRect placed = frame.frameGeometry();
+  const int frameWidth = placed.width() - frame.geometry().width(), frameHeight = placed.height() - frame.geometry().height();
+  ASSERT_LT(placed.width(), area.width()) << "the screen is wide enough to show the centring";
+  EXPECT_LE(std::abs((placed.left() - area.left()) - (area.right() - placed.right())), frameWidth)
+      << "the same space left and right: " << placed.left() << " from the left edge, at " << placed.width() << " wide";
+  const int spaceAbove = placed.top() - area.top(), spaceBelow = area.bottom() - placed.bottom();
+  if (spaceBelow >= 0) {
+    EXPECT_LE(std::abs(spaceAbove - spaceBelow), frameHeight)
+        << "the same space above and below: " << spaceAbove << " above, " << spaceBelow << " below";
+  } else {
+    EXPECT_EQ(spaceAbove, 0) << "a window taller than the area starts at its top";
+  }
+}
+
+// Both path fields are disabled, yet show their path black on white like the window around them.
+TEST_F(LayoutTest, PathFieldsShowAWhiteGround) {
+  for (platform::EntryField* field : {&window->txtInputPath(), &window->txtOutputPath()}) {
+    SCOPED_TRACE(field->Name());
+    EXPECT_FALSE(field->Enabled());
+    const int64_t middleX = field->Left() + field->Width() / 2, middleY = field->Top() + field->Height() / 2;
+    EXPECT_EQ(ui::PixelAt(*window, middleX, middleY) & 0xFFFFFF, 0xFFFFFFu) << "the empty field's ground";
+    const ui::DrawnColors drawn = ui::ColorsOf(*field);
+    EXPECT_EQ(drawn.background & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(drawn.text & 0xFFFFFF, 0x000000u);
+  }
 }
 
 // Tab moves the keyboard focus by TabIndex among the controls of each parent; the sliders

@@ -80,6 +80,9 @@ void ShowWindow(AppWindow& window) {
   if (Get<int64_t>(window, "DefaultLocation") == 2) {
     if (QScreen* screen = frame.screen()) {
       const QRect available = screen->availableGeometry();
+      // The size it will show at: until its layout has run, the frame may still have a size
+      // from before (a stored minimum height, say) or lack its menu bar.
+      if (frame.layout()) frame.layout()->activate();
       const QSize size = frame.sizeHint().expandedTo(frame.size());
       const QPoint corner = available.center() - QPoint(size.width() / 2, size.height() / 2);
       frame.move(std::max(corner.x(), available.left()), std::max(corner.y(), available.top()));
