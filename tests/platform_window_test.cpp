@@ -512,7 +512,7 @@ TEST_F(WindowTest, TabFollowsTabIndexPastControlsThatTakeNoFocus) {
             (std::vector<std::string>{"Tick", "Default", "Other", "Slider", "Early", "Late", "Tick"}));
 }
 
-TEST_F(WindowTest, LabelsAndCheckBoxesShrinkALongTextToOneLineBeforeShorteningIt) {
+TEST_F(WindowTest, LabelsAndTickBoxesShrinkALongTextToOneLineBeforeShorteningIt) {
   auto& tick = window->Get<platform::TickBox>("Tick");
   tick.SetProperty("Caption", std::string("Trim dead space at beginning and end"));
   EXPECT_TRUE(ui::TextFits(tick));

@@ -236,20 +236,20 @@ Record ExpectedRecord(const Field& c) {
                               Flag("ReadOnly", false)});
 }
 
-struct CheckBox {
+struct Option {
   At at;
   const char* caption;
   const char* tooltip;
   bool endsWithInitialParent;  // an empty one
 };
-const CheckBox kCheckBoxes[] = {
+const Option kOptions[] = {
     {{"chkRemoveClicks", 20, 170, 242, 22, 6}, "Remove pops and clicks", "", false},
     {{"chkTrimDeadSpace", 20, 200, 242, 22, 7}, "Trim dead space at beginning and end", "", false},
     {{"chkNormalize", 20, 519, 300, 22, 8}, "Normalize to output ceiling", "", false},
     {{"chkRemoveInaudibleAudio", 400, 170, 290, 22, 35}, "Remove inaudible audio",
      "Removes sustained near-silence within the song.", true},
 };
-Record ExpectedRecord(const CheckBox& c) {
+Record ExpectedRecord(const Option& c) {
   Record record = Then(Opening(c.at), {Text("Caption", c.caption), Flag("Enabled", true), Text("Tooltip", c.tooltip),
                                        Flag("Transparent", false), Flag("Visible", true), Flag("Bold", false),
                                        Flag("Italic", false), Text("FontName", "System"), Single("FontSize", 12.0f),
@@ -297,13 +297,13 @@ Record ExpectedRecord(const Label& c) {
 
 // The progress bar opens with the control base's stored fields, has no TabStop, and ends
 // with AllowTabStop; its Value is a double.
-struct ProgressBar {
+struct Meter {
   At at;
 };
-const ProgressBar kProgressBars[] = {
+const Meter kMeters[] = {
     {{"prgMastering", 175, 568, 525, 22, 26}},
 };
-Record ExpectedRecord(const ProgressBar& c) {
+Record ExpectedRecord(const Meter& c) {
   Record record = {Int("PanelIndex", 0), Int("_mIndex", 0), Text("_mInitialParent", ""), Text("_mName", ""),
                    Int("_mPanelIndex", 0)};
   const Record placed = Placed(c.at);
@@ -352,11 +352,11 @@ TEST(LayoutRecords, WindowRecord) { ExpectRecord("window", kWindowRecord, layout
 
 TEST(LayoutRecords, FrameRecords) { ExpectControlRecords(kFrames); }
 TEST(LayoutRecords, SliderRecords) { ExpectControlRecords(kSliders); }
-TEST(LayoutRecords, PushButtonRecords) { ExpectControlRecords(kButtons); }
-TEST(LayoutRecords, TextFieldRecords) { ExpectControlRecords(kFields); }
-TEST(LayoutRecords, CheckBoxRecords) { ExpectControlRecords(kCheckBoxes); }
+TEST(LayoutRecords, PressButtonRecords) { ExpectControlRecords(kButtons); }
+TEST(LayoutRecords, EntryFieldRecords) { ExpectControlRecords(kFields); }
+TEST(LayoutRecords, TickBoxRecords) { ExpectControlRecords(kOptions); }
 TEST(LayoutRecords, LabelRecords) { ExpectControlRecords(kLabels); }
-TEST(LayoutRecords, ProgressBarRecord) { ExpectControlRecords(kProgressBars); }
+TEST(LayoutRecords, ProgressMeterRecord) { ExpectControlRecords(kMeters); }
 
 // The place of every control, from the tables above, in creation order of the kinds.
 std::vector<At> AllPlacements() {
@@ -364,7 +364,7 @@ std::vector<At> AllPlacements() {
   const auto add = [&all](const auto& rows) {
     for (const auto& row : rows) all.push_back(row.at);
   };
-  add(kFrames), add(kSliders), add(kButtons), add(kFields), add(kCheckBoxes), add(kLabels), add(kProgressBars);
+  add(kFrames), add(kSliders), add(kButtons), add(kFields), add(kOptions), add(kLabels), add(kMeters);
   return all;
 }
 
