@@ -144,6 +144,7 @@ TEST_F(MasteringRunTest, NamesTheExitCodeWhenFFmpegSaysNothing) {
   testsupport::InstallFakeFFmpeg(scratch.Path(), "exit 3\n");
   ASSERT_NO_FATAL_FAILURE(MasterAndWait());
   ExpectIdleAfterFailure("Could not master this file.\n\nFFmpeg returned exit code 3.");
+  EXPECT_EQ(winMainTestPeer::Output(*window), "FFmpeg returned exit code 3.") << "the run's text until the next run";
 }
 
 TEST_F(MasteringRunTest, AKilledFFmpegIsAFailure) {

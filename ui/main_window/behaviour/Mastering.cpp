@@ -122,7 +122,8 @@ void winMain::FFmpegCompleted(const platform::CommandShellPtr& shell) {
     lblStatus().SetText("Saved: " + mRunDestination);
     platform::ShowMessage("Mastered file saved successfully.");
   } else {
-    ReportFailedRun(mFFmpegOutput.empty() ? "FFmpeg returned exit code " + platform::IntegerText(code) + "." : mFFmpegOutput);
+    if (mFFmpegOutput.empty()) mFFmpegOutput = "FFmpeg returned exit code " + platform::IntegerText(code) + ".";
+    ReportFailedRun(mFFmpegOutput);
   }
   btnMasterSong().SetEnabled(true);
   mFFmpeg = nullptr;
