@@ -13,7 +13,7 @@ function(orvane_bundle_ffmpeg bundled program_folder)
     add_custom_target(orvane_bundled_ffmpeg ALL DEPENDS "${folder}/ffmpeg")
   else()
     message(WARNING "${bundled} does not exist: the program will build, but it will report that its "
-                    "FFmpeg executable is missing until tools/bundled-ffmpeg.sh has put it there and the program "
-                    "is built again.")
+                    "FFmpeg executable is missing until tools/bundled-ffmpeg.sh has put it there and the build "
+                    "folder is configured and built again (tools/setup.sh does all three).")
   endif()
 endfunction()
